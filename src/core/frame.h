@@ -1,0 +1,6 @@
+// The frame dispatcher: one call per idle moment of the message loop.
+#pragma once
+
+int RunFrame();
+int RunTitleFrame();
+int RunGameFrame();

@@ -1,0 +1,26 @@
+// Game files: the names the game gives (Shift-JIS, backslashes, relative to the game
+// directory) mapped to host paths, and opened as the game expects.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+// Called by the app before WinMain: the directory every game name is relative to.
+void SetGameDirectory(const std::string &directory);
+const std::string &GameDirectory();
+
+// The host path of a game name: backslash to slash, CP932 to UTF-8, each component
+// matched exactly and then ignoring case. Nothing for an absolute name, one that
+// climbs out of the game directory, or one that does not decode. A missing last
+// component keeps its own spelling (a file about to be written).
+std::optional<std::string> MapGamePath(const char *name);
+
+// The game's formatted file input and output. Reading is text mode: a stream over the
+// file's bytes up to the first 0x1A. Writing ("w") goes to a temporary file in the same
+// directory that replaces the old file only when it is closed after every byte was
+// written, so that a failed or interrupted write never loses the old file.
+FILE *OpenGameFile(const char *name, const char *mode);
+
+// Called by the loaders of pictures and music: the whole file, or nothing.
+std::optional<std::string> ReadGameFile(const char *name);

@@ -1,0 +1,59 @@
+// The host: what differs between a test run and the desktop. The software platform
+// calls it for input, time, presenting, questions and sound; exactly one host is
+// installed while the game runs.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win_types.h"
+
+// The pixels of a surface as the host sees them: RGB565, `pitch` pixels a row.
+struct PixelView {
+  const uint16_t *pixels;
+  int width;
+  int height;
+  int pitch;
+};
+
+// Interleaved 16-bit stereo samples at 44100 Hz, pulled by the host.
+class AudioSource {
+public:
+  virtual ~AudioSource() = default;
+  virtual void Render(int16_t *stereo, int frames) = 0;
+};
+
+class Host {
+public:
+  virtual ~Host() = default;
+
+  // PeekMessageA, whenever the message queue is empty: post the input that has
+  // arrived. The desktop host also waits here until the next frame is due.
+  virtual void Idle() = 0;
+  // timeGetTime.
+  virtual DWORD Now() = 0;
+  // CreateWindowExA of the main window; false makes the creation fail.
+  virtual bool OpenWindow(const char *title) = 0;
+  // The keyboard device: whether the window has the input focus, and the key levels
+  // as DirectInput key codes (bit 7 set while down).
+  virtual bool HasFocus() = 0;
+  virtual void ReadKeys(BYTE keys[256]) = 0;
+  // MessageBoxA: shows the question and returns IDOK or IDCANCEL.
+  virtual int AskBox(HWND owner, const char *text, const char *caption, UINT type) = 0;
+  // Flip: the new front surface.
+  virtual void Present(const PixelView &front) = 0;
+
+  // The music's samples, from InitAudio until CloseDown.
+  virtual void AttachAudio(AudioSource *) {}
+  virtual void DetachAudio() {}
+
+  // Observers for the scripted runner.
+  virtual void OnMusicPlay(const char * /*name, or null*/) {}
+  virtual void OnMusicStop() {}
+  virtual void OnFileOpen(const char * /*name*/, bool /*found*/) {}
+  virtual void OnQuit(int /*code*/) {}
+};
+
+// Called by the app before WinMain and by tests.
+void InstallHost(Host *host);
+// Called by the platform operations.
+Host &CurrentHost();

@@ -1,0 +1,6 @@
+// The one save slot, "save\save.txt".
+#pragma once
+
+int CheckSaveFileAtStartup();
+int WriteSaveFile();
+int LoadSavedGame();

@@ -47,8 +47,10 @@ public:
   virtual void DetachAudio() {}
 
   // Observers for the scripted runner.
-  virtual void OnMusicPlay(const char * /*name, or null*/) {}
+  // A start: the name the game gave the loader, in UTF-8; null when there is no segment.
+  virtual void OnMusicPlay(const char * /*name*/) {}
   virtual void OnMusicStop() {}
+  // Every game file opened through the layer, named in UTF-8 as the game gave it.
   virtual void OnFileOpen(const char * /*name*/, bool /*found*/) {}
   virtual void OnQuit(int /*code*/) {}
 };

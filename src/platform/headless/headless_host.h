@@ -16,12 +16,12 @@ struct BoxRecord {
   std::string text;    // Shift-JIS, as the game passed it
   std::string caption; // Shift-JIS
   UINT type;
-  int answer; // IDOK or IDCANCEL
+  int answer; // IDOK or IDCANCEL; 0 when no answer was queued
 };
 
 struct MusicRecord {
   bool play;                   // false: a stop
-  std::optional<std::string> name; // the loader's name for a play (Shift-JIS); none for no segment
+  std::optional<std::string> name; // a play: the name the game gave the loader (UTF-8); none for no segment
 };
 
 // Thrown when an OK/Cancel box finds no queued answer.

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/encoding.h"
 #include "platform/gdi.h"
 #include "platform/gdi_objects.h"
+#include "support/sjis.h"
 #include "text_pixels.h"
 
 namespace {
@@ -13,10 +13,6 @@ namespace {
 constexpr uint16_t kBlue = 0x001F;
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-
-std::string Sjis(const char *utf8) {
-  return Utf8ToCp932(utf8).value();
-}
 
 HFONT GameFont(int height = 25) {
   return CreateFontA(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,

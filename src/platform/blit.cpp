@@ -16,6 +16,12 @@ struct Key {
   bool Hides(uint16_t p) const { return static_cast<uint16_t>(p - low) <= span; }
 };
 
+// Source pixels in `hide` lanes leave the destination as it is.
+Lanes Blend(Lanes source, Lanes dest, Key key) {
+  const Lanes hide = reinterpret_cast<Lanes>((source - key.low) <= key.span);
+  return (dest & hide) | (source & ~hide);
+}
+
 void CopyKeyedRow(uint16_t *__restrict dest, const uint16_t *__restrict source, int count,
                   Key key) {
   int x = 0;
@@ -24,8 +30,7 @@ void CopyKeyedRow(uint16_t *__restrict dest, const uint16_t *__restrict source, 
     Lanes d;
     std::memcpy(&s, source + x, sizeof s);
     std::memcpy(&d, dest + x, sizeof d);
-    Lanes hide = reinterpret_cast<Lanes>((s - key.low) <= key.span);
-    d = (d & hide) | (s & ~hide);
+    d = Blend(s, d, key);
     std::memcpy(dest + x, &d, sizeof d);
   }
   for (; x < count; ++x)
@@ -40,10 +45,22 @@ void ScaleRow(uint16_t *__restrict dest, const uint16_t *__restrict source,
     dest[x] = source[steps[x]];
 }
 
+// Gathered into lanes and blended like an unscaled row: a per-pixel branch on the key
+// mispredicts on every edge of a keyed picture.
 void ScaleKeyedRow(uint16_t *__restrict dest, const uint16_t *__restrict source,
                    const std::vector<int> &steps, Key key) {
   const int count = static_cast<int>(steps.size());
-  for (int x = 0; x < count; ++x) {
+  int x = 0;
+  for (; x + kLanes <= count; x += kLanes) {
+    const int *at = &steps[x];
+    const Lanes s = {source[at[0]], source[at[1]], source[at[2]], source[at[3]],
+                     source[at[4]], source[at[5]], source[at[6]], source[at[7]]};
+    Lanes d;
+    std::memcpy(&d, dest + x, sizeof d);
+    d = Blend(s, d, key);
+    std::memcpy(dest + x, &d, sizeof d);
+  }
+  for (; x < count; ++x) {
     const uint16_t p = source[steps[x]];
     if (!key.Hides(p))
       dest[x] = p;

@@ -1,13 +1,12 @@
 // The display's per-frame blits and the loading of a full-screen picture.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "platform/ddraw.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
+#include "platform/headless/headless_host.h"
 #include "support/bmp_writer.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -89,12 +88,13 @@ BENCHMARK(KeyedScaledBlt640x140To700x150);
 
 // What LoadBitmapSurface does with a full-screen 24-bit picture: decode, surface, copy.
 void LoadBitmap800x600(benchmark::State &state) {
-  const auto directory =
-      std::filesystem::temp_directory_path() / ("vn_display_bench_" + std::to_string(getpid()));
-  std::filesystem::create_directories(directory);
-  WriteBmp24((directory / "pic.bmp").string(), 800, 600,
-             [](int x, int y) { return static_cast<uint32_t>(x * 0x010203 ^ y * 0x030201); });
-  SetGameDirectory(directory.string());
+  const TempDir dir;
+  dir.Write("pic.bmp", EncodeBmp24(800, 600, [](int x, int y) {
+              return static_cast<uint32_t>(x * 0x010203 ^ y * 0x030201);
+            }));
+  SetGameDirectory(dir.path());
+  HeadlessHost host; // told of every file opened
+  InstallHost(&host);
   Display display;
   for (auto _ : state) {
     auto bitmap = static_cast<HBITMAP>(
@@ -119,7 +119,6 @@ void LoadBitmap800x600(benchmark::State &state) {
     DeleteObject(bitmap);
     surface->Release();
   }
-  std::filesystem::remove_all(directory);
 }
 BENCHMARK(LoadBitmap800x600)->Unit(benchmark::kMillisecond);
 

@@ -154,10 +154,14 @@ bool WriteBmp(const std::string &path, const BmpSpec &spec) {
   return WriteBytes(path, EncodeBmp(spec));
 }
 
-bool WriteBmp24(const std::string &path, int width, int height, const RgbAt &rgb) {
+std::string EncodeBmp24(int width, int height, const RgbAt &rgb) {
   BmpSpec spec;
   spec.width = width;
   spec.height = height;
   spec.value = rgb;
-  return WriteBmp(path, spec);
+  return EncodeBmp(spec);
+}
+
+bool WriteBmp24(const std::string &path, int width, int height, const RgbAt &rgb) {
+  return WriteBytes(path, EncodeBmp24(width, height, rgb));
 }

@@ -29,6 +29,7 @@ std::string EncodeBmp(const BmpSpec &spec);
 bool WriteBytes(const std::string &path, const std::string &bytes);
 bool WriteBmp(const std::string &path, const BmpSpec &spec);
 // A bottom-up 24-bit picture, the most common kind.
+std::string EncodeBmp24(int width, int height, const RgbAt &rgb);
 bool WriteBmp24(const std::string &path, int width, int height, const RgbAt &rgb);
 
 // The display's 565 value of a colour, by truncation.

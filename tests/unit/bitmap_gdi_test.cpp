@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "platform/gdi_objects.h"
 #include "platform/headless/headless_host.h"
 #include "support/bmp_writer.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -24,11 +23,7 @@ class BitmapGdiTest : public testing::Test {
 protected:
   void SetUp() override {
     InstallHost(&host);
-    directory = std::filesystem::temp_directory_path() /
-                ("vn_bitmap_gdi_" + std::to_string(getpid()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory / "bmp");
-    SetGameDirectory(directory.string());
+    SetGameDirectory(dir.path());
     void *object = nullptr;
     ASSERT_EQ(DirectDrawCreateEx(nullptr, &object, IID_IDirectDraw7, nullptr), DD_OK);
     directDraw = static_cast<IDirectDraw7 *>(object);
@@ -39,7 +34,6 @@ protected:
     for (IDirectDrawSurface7 *surface : surfaces)
       surface->Release();
     directDraw->Release();
-    std::filesystem::remove_all(directory);
   }
   IDirectDrawSurface7 *Surface(int width, int height, uint16_t fill) {
     DDSURFACEDESC2 desc{};
@@ -69,14 +63,14 @@ protected:
   }
 
   HeadlessHost host;
-  std::filesystem::path directory;
+  TempDir dir;
   IDirectDraw7 *directDraw = nullptr;
   std::vector<IDirectDrawSurface7 *> surfaces;
   int gdiAtStart = 0;
 };
 
 TEST_F(BitmapGdiTest, LoadsAFileAtItsOwnSizeAndCopiesItOneToOne) {
-  ASSERT_TRUE(WriteBmp24((directory / "bmp" / "pic.bmp").string(), 7, 4, Pattern));
+  dir.Write("bmp/pic.bmp", EncodeBmp24(7, 4, Pattern));
   HBITMAP bitmap = Load("bmp\\pic.bmp");
   ASSERT_NE(bitmap, nullptr);
   BITMAP info{};
@@ -95,7 +89,7 @@ TEST_F(BitmapGdiTest, LoadsAFileAtItsOwnSizeAndCopiesItOneToOne) {
 }
 
 TEST_F(BitmapGdiTest, CopyIsClippedToTheSurfaceAndTheBitmap) {
-  ASSERT_TRUE(WriteBmp24((directory / "bmp" / "pic.bmp").string(), 6, 6, Pattern));
+  dir.Write("bmp/pic.bmp", EncodeBmp24(6, 6, Pattern));
   HBITMAP bitmap = Load("bmp\\pic.bmp");
   ASSERT_NE(bitmap, nullptr);
   IDirectDrawSurface7 *surface = Surface(4, 4, 0x5555);
@@ -117,12 +111,7 @@ TEST_F(BitmapGdiTest, CopyIsClippedToTheSurfaceAndTheBitmap) {
 }
 
 TEST_F(BitmapGdiTest, MissingOrBrokenFilesGiveNoBitmap) {
-  BmpSpec spec;
-  spec.width = 3;
-  spec.height = 3;
-  spec.value = Pattern;
-  const std::string bytes = EncodeBmp(spec);
-  ASSERT_TRUE(WriteBytes((directory / "bmp" / "cut.bmp").string(), bytes.substr(0, 60)));
+  dir.Write("bmp/cut.bmp", EncodeBmp24(3, 3, Pattern).substr(0, 60));
   EXPECT_EQ(Load("bmp\\missing.bmp"), nullptr);
   EXPECT_EQ(Load("bmp\\cut.bmp"), nullptr);
   EXPECT_EQ(Load("bmp"), nullptr);
@@ -144,7 +133,7 @@ TEST_F(BitmapGdiTest, SelectObjectReturnsThePreviousObjectOfTheSameKind) {
 }
 
 TEST_F(BitmapGdiTest, DeletingASelectedBitmapLeavesTheContextWithout) {
-  ASSERT_TRUE(WriteBmp24((directory / "bmp" / "pic.bmp").string(), 2, 2, Pattern));
+  dir.Write("bmp/pic.bmp", EncodeBmp24(2, 2, Pattern));
   HBITMAP bitmap = Load("bmp\\pic.bmp");
   ASSERT_NE(bitmap, nullptr);
   HDC memory = CreateCompatibleDC(nullptr);

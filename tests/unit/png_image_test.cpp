@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "platform/png_image.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -11,10 +11,10 @@ TEST(PngImage, RoundTripWidensEachChannelByRepeatingItsTopBits) {
   // Two rows of three pixels inside rows of four, so that the pitch matters.
   const std::vector<uint16_t> pixels = {0xFFFF, 0x0000, 0xF800, 0x1234,
                                         0x07E0, 0x001F, 0x8410, 0x1234};
-  const auto path = std::filesystem::temp_directory_path() / "vn_png_round_trip.png";
-  ASSERT_TRUE(WritePng(path.string(), PixelView{pixels.data(), 3, 2, 4}));
-  const std::optional<RgbPicture> picture = ReadPng(path.string());
-  std::filesystem::remove(path);
+  const TempDir dir;
+  const std::string path = dir.path() + "/shot.png";
+  ASSERT_TRUE(WritePng(path, PixelView{pixels.data(), 3, 2, 4}));
+  const std::optional<RgbPicture> picture = ReadPng(path);
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width, 3);
   EXPECT_EQ(picture->height, 2);

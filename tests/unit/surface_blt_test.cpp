@@ -181,6 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct KeyRangeCase {
   DWORD low;
   DWORD high;
+  friend void PrintTo(const KeyRangeCase &c, std::ostream *out) {
+    *out << std::hex << c.low << ".." << c.high;
+  }
 };
 
 class KeyRangeTable : public testing::TestWithParam<KeyRangeCase> {};

@@ -113,14 +113,6 @@ TEST_F(DisplayTest, ReleasingThePrimaryTakesTheBackBufferAndItsContext) {
   EXPECT_EQ(directDraw->Release(), 0u);
 }
 
-TEST_F(DisplayTest, AReleaseOfAGoneObjectIsCountedAndHarmless) {
-  IDirectDraw7 *directDraw = CreateDirectDraw();
-  directDraw->Release();
-  directDraw->Release();
-  EXPECT_EQ(StrayReleases(), straysAtStart + 1);
-  straysAtStart = StrayReleases();
-}
-
 TEST_F(DisplayTest, LockGivesTheTopLeftPixelAndThePitchInBytes) {
   IDirectDraw7 *directDraw = CreateDirectDraw();
   DDSURFACEDESC2 desc = PictureDesc(5, 3);

@@ -68,6 +68,9 @@ void FillClipped(const PixelTarget &target, long long left, long long top, long 
 
 } // namespace
 
+FontObject::FontObject(FontFace *face, int pixelsPerEm)
+    : GdiObject(Kind::Font), face(face), pixelsPerEm(pixelsPerEm) {}
+
 HFONT CreateFontA(int height, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD,
                   DWORD, const char *faceName) {
   FontFace *face = Fonts().FaceFor(faceName ? faceName : "");

@@ -10,15 +10,14 @@ using Lanes = uint16_t __attribute__((vector_size(16)));
 using Bytes = uint8_t __attribute__((vector_size(8)));
 constexpr int kLanes = sizeof(Lanes) / sizeof(uint16_t);
 
-template <typename T> T Widened(T channel, int bits) {
-  return channel << (8 - bits) | channel >> (2 * bits - 8);
+template <int Bits, typename T> T Widened(T channel) {
+  return channel << (8 - Bits) | channel >> (2 * Bits - 8);
 }
 
-// (ink * coverage + under * (255 - coverage) + 127) / 255, with one multiply and no
-// division: x / 255 = (x + 1 + x / 256) / 256 for every x below 65535.
-template <typename T> T Mixed(T ink, T under, T coverage) {
-  const T x = (under << 8) - under + (ink - under) * coverage + 127;
-  return (x + 1 + (x >> 8)) >> 8;
+// The channel mixed at 8 bits, rounded, and narrowed to `Bits`, in one division (by 255
+// and by the dropped bits), which the compiler makes a multiply-high.
+template <int Bits, typename T> T Mixed(T ink, T under, T coverage) {
+  return (ink * coverage + under * (255 - coverage) + 127) / (255 << (8 - Bits));
 }
 
 // The ink's channels, in every lane.
@@ -31,10 +30,10 @@ template <typename T> struct Channels {
 };
 
 template <typename T> T Blended(T pixel, T coverage, const Channels<T> &ink) {
-  const T red = Mixed(ink.red, Widened<T>(pixel >> 11, 5), coverage);
-  const T green = Mixed(ink.green, Widened<T>(pixel >> 5 & 0x3F, 6), coverage);
-  const T blue = Mixed(ink.blue, Widened<T>(pixel & 0x1F, 5), coverage);
-  return (red >> 3) << 11 | (green >> 2) << 5 | blue >> 3;
+  const T red = Mixed<5>(ink.red, Widened<5>(pixel >> 11), coverage);
+  const T green = Mixed<6>(ink.green, Widened<6>(pixel >> 5 & 0x3F), coverage);
+  const T blue = Mixed<5>(ink.blue, Widened<5>(pixel & 0x1F), coverage);
+  return red << 11 | green << 5 | blue;
 }
 
 } // namespace

@@ -16,7 +16,7 @@ struct AnswerBand {
 
 // Tried in this order: where two bands overlap, the earlier answer wins.
 constexpr AnswerBand answerBands[] = {
-    {2, 1, 430, 460, 0}, {2, 2, 455, 485, 26}, {3, 1, 430, 460, 0},
+    {2, 1, 430, 460, 0},  {2, 2, 455, 485, 26}, {3, 1, 430, 460, 0},
     {3, 2, 455, 485, 25}, {3, 3, 480, 510, 53},
 };
 constexpr int answerLeft = 55;

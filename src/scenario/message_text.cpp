@@ -16,9 +16,13 @@ constexpr const char *choiceMarker = "＾";
 constexpr const char *faceName = "ＭＳ　Ｐゴシック";
 
 // At most two bytes: empty at the terminator, one byte just before it.
-void FillGlyph(size_t index) { std::strncpy(game.glyph, game.text + index, 2); }
+void FillGlyph(size_t index) {
+  std::strncpy(game.glyph, game.text + index, 2);
+}
 
-bool GlyphIs(const char *marker) { return std::strcmp(game.glyph, marker) == 0; }
+bool GlyphIs(const char *marker) {
+  return std::strcmp(game.glyph, marker) == 0;
+}
 
 // The marker is consumed: the glyph after it is laid out in the same step.
 void ConsumeMarker(size_t &index) {
@@ -33,8 +37,7 @@ HFONT CreateTextFont(const ScreenLayout &layout) {
 }
 
 COLORREF TextColour(const ScreenLayout &layout) {
-  return static_cast<COLORREF>(layout.textRed + layout.textGreen * 256 +
-                               layout.textBlue * 65536);
+  return static_cast<COLORREF>(layout.textRed + layout.textGreen * 256 + layout.textBlue * 65536);
 }
 
 } // namespace

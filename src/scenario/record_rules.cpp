@@ -10,7 +10,9 @@
 
 namespace {
 
-bool NamesFile(const char *name) { return !IsKeep(name) && !IsEmpty(name); }
+bool NamesFile(const char *name) {
+  return !IsKeep(name) && !IsEmpty(name);
+}
 
 void ApplyBackgroundRule() {
   if (!NamesFile(game.backgroundName))
@@ -32,9 +34,13 @@ void PreScanText() {
 
 } // namespace
 
-bool IsKeep(const char *name) { return std::strcmp(name, "S") == 0; }
+bool IsKeep(const char *name) {
+  return std::strcmp(name, "S") == 0;
+}
 
-bool IsEmpty(const char *name) { return std::strcmp(name, "E") == 0; }
+bool IsEmpty(const char *name) {
+  return std::strcmp(name, "E") == 0;
+}
 
 void ApplyOpeningRecord() {
   ApplyMusicRule();

@@ -10,12 +10,14 @@
 namespace {
 
 constexpr int scenarioFileCount = 4;
-constexpr const char *scenarioFileNames[scenarioFileCount] = {
-    "txt\\scn01.txt", "txt\\scn02.txt", "txt\\scn03.txt", "txt\\scn04.txt"};
+constexpr const char *scenarioFileNames[scenarioFileCount] = {"txt\\scn01.txt", "txt\\scn02.txt",
+                                                              "txt\\scn03.txt", "txt\\scn04.txt"};
 
 // A token longer than its field keeps what fits; the rest of it is passed over, so that
 // the fields after it stay in step.
-void SkipRestOfToken(FILE *file) { std::fscanf(file, "%*[^\t\n\v\f\r ]"); }
+void SkipRestOfToken(FILE *file) {
+  std::fscanf(file, "%*[^\t\n\v\f\r ]");
+}
 
 // The result of the read: EOF when the end of the file came before any token.
 int ReadText(FILE *file, char *field) {
@@ -31,7 +33,9 @@ void ReadName(FILE *file, char *field) {
 }
 
 // A token that is not a number is left for the next field to take.
-void ReadNumber(FILE *file, int32_t *field) { std::fscanf(file, "%d", field); }
+void ReadNumber(FILE *file, int32_t *field) {
+  std::fscanf(file, "%d", field);
+}
 
 // "S" while a start is pending would hand "S" to the music loader: the name that is
 // pending stays in musicName instead, so the start plays the file last named.

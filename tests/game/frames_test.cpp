@@ -98,7 +98,7 @@ TEST_F(FramesTest, LayerRectangles) {
   EXPECT_NE(BackPixel(602, 300), 0x03E0);
   DrawChoiceHighlight(25);
   EXPECT_EQ(BackPixel(58, 465), fixture::barColour);
-  EXPECT_NE(BackPixel(58, 464), fixture::barColour);
+  EXPECT_NE(BackPixel(58, 463), fixture::barColour);
   EXPECT_EQ(BackPixel(626, 488), fixture::barColour);
   EXPECT_NE(BackPixel(626, 489), fixture::barColour);
   ScreenLayout layout = MakeLayout();

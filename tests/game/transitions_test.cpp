@@ -118,7 +118,7 @@ TEST_F(TransitionsTest, FlashRunsStepsZeroToFiveOnceThenOneToFive) {
   game.stage = 5;
   RunFrames(1);
   uint16_t beforeLast = BackPixel(0, 0);
-  RunFrames(1);
+  RunFrames(2); // 25 ms after the arming frame
   EXPECT_EQ(game.flashStep, 2);
   EXPECT_EQ(FrontPixel(0, 0), beforeLast) << "white1 is keyed on its black top-left";
   EXPECT_EQ(FrontPixel(5, 5), fixture::white1Colour);

@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "display/display_setup.h"
+#include "save/save_file.h"
 #include "scenario/advance.h"
 #include "scenario/scenario_reader.h"
 #include "support/sjis.h"
@@ -136,6 +137,19 @@ TEST_F(AdvanceTest, ASkipIntoTheNextFileCountsFromThatFilesStart) {
     EXPECT_EQ(game.recordIndex, c.recordIndex) << c.text;
     EXPECT_EQ(game.stage, 1);
   }
+}
+
+TEST_F(AdvanceTest, ASaveAfterASkipIntoTheNextFileLoadsThePageOnScreen) {
+  WriteScenario(1, Pages("一の", 3, {{2, {1, 1, 1}}}));
+  WriteScenario(2, Pages("二の", 5));
+  OpenAt(2);
+  AdvanceStory();
+  ASSERT_EQ(Text(), "二の3");
+  ASSERT_EQ(WriteSaveFile(), 1);
+  AdvanceStory();
+  ASSERT_EQ(LoadSavedGame(), 1);
+  EXPECT_EQ(Text(), "二の3");
+  EXPECT_EQ(game.recordIndex, 3);
 }
 
 TEST_F(AdvanceTest, AHugeCountEndsWithTheContent) {

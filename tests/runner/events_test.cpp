@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/png_image.h"
 #include "runner/runner_fixture.h"
 
 namespace {
@@ -149,8 +150,9 @@ TEST_P(StartupFailure, ExitsWithoutRunningTheScript) {
   EXPECT_EQ(result.Only("exit").Num("code"), 0);
   EXPECT_EQ(result.Only("exit").Num("frame"), 0);
   auto boxes = result.Events("box");
-  if (!boxes.empty())
-    EXPECT_EQ(boxes.back().Str("caption") + "|" + boxes.back().Str("text"), GetParam().lastBox);
+  std::string lastBox =
+      boxes.empty() ? "" : boxes.back().Str("caption") + "|" + boxes.back().Str("text");
+  EXPECT_EQ(lastBox, GetParam().lastBox);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,22 +171,14 @@ TEST_F(RunnerTest, StartupBoxWithoutWindowIsNotOwned) {
   EXPECT_EQ(result.Only("box").Str("answer"), "ok");
 }
 
-// Width and height from a PNG's header.
-std::pair<int, int> PngSize(const std::string &bytes) {
-  auto word = [&](size_t at) {
-    return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 |
-           int(uint8_t(bytes[at + 2])) << 8 | int(uint8_t(bytes[at + 3]));
-  };
-  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
-    return {0, 0};
-  return {word(16), word(20)};
-}
-
 TEST_F(RunnerTest, ShotsAreWrittenWhereTheRunnerStarted) {
   RunResult result = Run("shot early.png\nframes 1\nshot front shot.png\nshotback back.png\n");
   EXPECT_EQ(result.status, 0) << result.errors;
   for (const char *file : {"early.png", "front shot.png", "back.png"}) {
-    EXPECT_EQ(PngSize(work.Read(file)), std::make_pair(800, 600)) << file;
+    auto picture = ReadPng(work.path() + "/" + file);
+    ASSERT_TRUE(picture) << file;
+    EXPECT_EQ(picture->width, 800);
+    EXPECT_EQ(picture->height, 600);
     EXPECT_FALSE(story.Exists(file)) << file;
   }
 }

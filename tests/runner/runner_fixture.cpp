@@ -20,8 +20,9 @@ std::string TinyMidi() {
 
 void WritePicture(const TempDir &dir, const std::string &relative, int width, int height,
                   uint32_t rgb, bool blackTopLeft = false) {
-  WriteBmp24(dir.path() + "/" + relative, width, height,
-             [&](int x, int y) { return blackTopLeft && x == 0 && y == 0 ? 0u : rgb; });
+  dir.Write(relative, EncodeBmp24(width, height, [&](int x, int y) {
+              return blackTopLeft && x == 0 && y == 0 ? 0u : rgb;
+            }));
 }
 
 } // namespace

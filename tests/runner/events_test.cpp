@@ -126,13 +126,13 @@ TEST_F(RunnerTest, ScriptFaultsApplyFromTheirLine) {
 }
 
 TEST_F(RunnerTest, OpensAreLoggedOnlyWhenAsked) {
-  EXPECT_TRUE(Run("").Events("open").empty());
   RunResult result = Run("", {"--log-opens"});
   std::vector<std::string> opens;
   for (const auto &open : result.Events("open"))
     opens.push_back(open.Str("name") + " " + open.Raw("found"));
+  EXPECT_EQ(opens.at(0), "save\\save.txt false");
   EXPECT_NE(std::find(opens.begin(), opens.end(), "bmp\\MW.bmp true"), opens.end());
-  EXPECT_NE(std::find(opens.begin(), opens.end(), "save\\save.txt false"), opens.end());
+  EXPECT_TRUE(Run("").Events("open").empty());
 }
 
 struct StartupCase {

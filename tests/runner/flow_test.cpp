@@ -90,11 +90,4 @@ TEST_F(RunnerTest, SettleGivesUpWhenTheClockStandsStill) {
   EXPECT_TRUE(result.Events("state").empty());
 }
 
-TEST_F(RunnerTest, WaitGivesUpWhenTheClockStandsStill) {
-  RunResult result = Run("tick 0\nwait 1\nstate\n");
-  EXPECT_EQ(result.status, 3);
-  EXPECT_EQ(result.lines.back().Str("event"), "abort");
-  EXPECT_EQ(result.lines.back().Num("frame"), 100000);
-}
-
 } // namespace

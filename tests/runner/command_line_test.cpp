@@ -24,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedScript,
                                            MalformedCase{"\n# a comment\nmove 10\n", 3},
                                            MalformedCase{"tick fast\n", 1},
                                            MalformedCase{"frames 2\nfail Flip\n", 2},
-                                           MalformedCase{"answer\n", 1}));
+                                           MalformedCase{"answer\n", 1}),
+                         NumberedCase());
 
 struct ArgumentsCase {
   std::vector<std::string> arguments; // STORY stands for the story's directory
@@ -64,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "more than one GAME_DIR"},
         ArgumentsCase{{"--headless", "--script", "script.txt", "no-such-dir"}, 2, "no-such-dir"},
         ArgumentsCase{{"--window", "--check", "STORY"}, 2, "--window"},
-        ArgumentsCase{{"--check", "STORY"}, 2, "not available yet"}));
+        ArgumentsCase{{"--check", "STORY"}, 2, "not available yet"}),
+    NumberedCase());
 
 } // namespace

@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "セットアップ|ウィンドウがセットアップされていません"},
                       StartupCase{"DirectDrawCreateEx",
                                   {"box", "box", "exit"},
-                                  "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}));
+                                  "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}),
+    NumberedCase());
 
 TEST_F(RunnerTest, StartupBoxWithoutWindowIsNotOwned) {
   RunResult result = Run("", {"--fail", "CreateWindowExA"});

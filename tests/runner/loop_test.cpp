@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/numbered_case.h"
+
 #include "platform/dinput.h"
 #include "platform/faults.h"
 #include "platform/headless/runner.h"
@@ -153,7 +155,8 @@ TEST_P(RunnerLimit, AbortsAfterTheFrameLimit) {
 INSTANTIATE_TEST_SUITE_P(Cases, RunnerLimit,
                          ::testing::Values(LimitCase{"settle\nstate\n", runnerFrameLimit},
                                            LimitCase{"frames 2\ntick 0\nwait 1\nstate\n",
-                                                     2 + runnerFrameLimit}));
+                                                     2 + runnerFrameLimit}),
+                         NumberedCase());
 
 TEST_F(RunnerLoop, WaitRunsUntilTheClockHasMovedOnEnough) {
   Run("tick 7\nwait 21\nstate\nwait 22\nstate\n");

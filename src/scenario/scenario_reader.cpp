@@ -117,6 +117,12 @@ int OpenScenarioFile(int index) {
 }
 
 void ReadNextRecord() {
+  // An advance can come before the first play frame of a game has opened the file (a
+  // click or Enter right after the wipe): the file's first record is then the next one.
+  if (!game.scenarioFile && game.scenarioOpen == 0) {
+    EnsureScenarioOpen();
+    return;
+  }
   if (!game.scenarioFile) {
     HandleMissingStream();
     return;

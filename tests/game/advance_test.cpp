@@ -152,6 +152,20 @@ TEST_F(AdvanceTest, ASaveAfterASkipIntoTheNextFileLoadsThePageOnScreen) {
   EXPECT_EQ(game.recordIndex, 3);
 }
 
+TEST_F(AdvanceTest, AnAdvanceBeforeTheFileIsOpenShowsItsFirstPage) {
+  WriteScenario(1, Pages("頁", 3));
+  ResetToTitle();
+  game.inGame = 1;
+  game.branchSkip[0] = game.branchSkip[1] = game.branchSkip[2] = 5; // left by an earlier game
+  AdvanceStory();
+  EXPECT_EQ(Text(), "頁1");
+  EXPECT_EQ(game.scenarioIndex, 0);
+  EXPECT_EQ(game.recordIndex, 1);
+  EXPECT_EQ(game.scenarioOpen, 1);
+  AdvanceStory();
+  EXPECT_EQ(Text(), "頁2");
+}
+
 TEST_F(AdvanceTest, AHugeCountEndsWithTheContent) {
   WriteScenario(1, Pages("頁", 2, {{1, {2000000000, 2000000000, 2000000000}}}));
   for (int number = 2; number <= 4; ++number)

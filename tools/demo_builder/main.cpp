@@ -35,8 +35,9 @@ void WritePictures(const fs::path &bmp) {
   WriteKeyedBmp(bmp / "titlemsg.bmp", PaintTitleMenu(lettering));
   WriteKeyedBmp(bmp / "white1.bmp", PaintFlashVeil(0.5f));
   WriteKeyedBmp(bmp / "white2.bmp", PaintFlashVeil(0.75f));
-  WriteKeyedBmp(bmp / "black2.bmp", PaintPlain(800, 600, {}));
-  WriteKeyedBmp(bmp / "black3.bmp", PaintPlain(800, 600, {}));
+  // Never drawn, but required and keyed: wholly key-black.
+  WriteKeyedBmp(bmp / "black2.bmp", Image(800, 600, {}, 0));
+  WriteKeyedBmp(bmp / "black3.bmp", Image(800, 600, {}, 0));
   WriteOpaqueBmp(bmp / "白３.bmp", PaintPlain(800, 600, Rgb(255, 255, 255)));
 
   WriteOpaqueBmp(bmp / "sky.bmp", PaintSkyHill());

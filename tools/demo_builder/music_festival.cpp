@@ -28,10 +28,10 @@ Piece ComposeFestivalNight() {
                                           Drums(45, "x...x...x.x.x.x.", 15, 16, bar, 106)});
   const std::vector<Note> bell = Concat({Drums(67, "x.x.x...x.x.x...", 0, 16, bar, 44),
                                          Drums(75, "....x.......x...", 0, 16, bar, 50)});
-  piece.parts = {{"Flute", 0, 73, 100, 64, 60, 0, flute},
-                 {"Koto", 1, 107, 92, 44, 50, 0, koto},
-                 {"Shamisen", 2, 106, 80, 84, 30, 0, shamisen},
-                 {"Taiko", 3, 116, 100, 64, 40, 0, taiko},
-                 {"Bell", 9, 0, 80, 70, 30, 0, bell}};
+  piece.parts = {{"Flute", 0, 73, 92, 64, 60, 0, flute},
+                 {"Koto", 1, 107, 80, 44, 50, 0, koto},
+                 {"Shamisen", 2, 106, 72, 84, 30, 0, shamisen},
+                 {"Taiko", 3, 116, 84, 64, 40, 0, taiko},
+                 {"Bell", 9, 0, 70, 70, 30, 0, bell}};
   return piece;
 }

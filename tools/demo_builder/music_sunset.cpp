@@ -26,9 +26,9 @@ Piece ComposeSunsetSea() {
   cello.erase(std::remove_if(cello.begin(), cello.end(),
                              [bar](const Note &n) { return n.start < 8 * bar; }),
               cello.end());
-  piece.parts = {{"Piano melody", 0, 0, 108, 64, 50, 0, melody},
-                 {"Piano", 1, 0, 90, 60, 50, 0, accompaniment},
-                 {"Strings", 2, 48, 84, 70, 80, 20, strings},
-                 {"Cello", 3, 42, 82, 50, 60, 0, cello}};
+  piece.parts = {{"Piano melody", 0, 0, 122, 64, 50, 0, melody},
+                 {"Piano", 1, 0, 104, 60, 50, 0, accompaniment},
+                 {"Strings", 2, 48, 100, 70, 80, 20, strings},
+                 {"Cello", 3, 42, 96, 50, 60, 0, cello}};
   return piece;
 }

@@ -58,8 +58,12 @@ void CheckText(const Scenario &file, const Record &r) {
 
 void CheckName(const Scenario &file, const Record &r, const std::string &name,
                const std::string &storyDir) {
-  if (ToCp932(name).size() > 39)
+  if (name.size() > 39)
     Fail(file, r, "name longer than 39 bytes: " + name);
+  // In Shift-JIS a second byte can be 0x5C, which would pass for a backslash.
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80)
+      Fail(file, r, "names are kept to ASCII: " + name);
   if (name == "S" || name == "E")
     return;
   std::string path = name;

@@ -12,8 +12,9 @@ Piece ComposeOldMinuet() {
       "c5:4 a4:2 b4:2 c5:2 a4:2 | b4:4 g4:2 a4:2 b4:2 d5:2 | c5:4 b4:4 a4:4 | g4:8 r:4 |",
       bar, 92);
   const std::vector<Note> lower = ParseMelody(
-      "g3:12 | b3:12 | c4:8 d4:4 | b3:12 | a3:12 | g3:12 | d4:4 b3:4 g3:4 | d3:4 a3:4 c4:4 |"
-      "c4:4 a3:4 c4:4 | d4:12 | a3:12 | g3:12 | a3:12 | g3:12 | a3:4 g3:4 f#3:4 | g2:8 r:4 |",
+      "g3:8 a3:4 | b3:8 g3:4 | c4:8 d4:4 | b3:8 g3:4 | a3:8 f#3:4 | g3:8 b3:4 | d4:4 b3:4 g3:4 |"
+      "d3:4 a3:4 c4:4 | c4:4 a3:4 c4:4 | d4:4 a3:4 f#3:4 | a3:8 c4:4 | g3:8 d4:4 | a3:8 e3:4 |"
+      "g3:8 b3:4 | a3:4 g3:4 f#3:4 | g2:8 r:4 |",
       bar, 80);
   piece.parts = {{"Harpsichord upper", 0, 6, 100, 72, 50, 0, upper},
                  {"Harpsichord lower", 1, 6, 92, 56, 50, 0, lower}};

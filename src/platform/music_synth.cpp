@@ -37,6 +37,10 @@ void MusicSynth::Load(std::string soundFont) {
   fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   // The player advances with the rendered samples, not the wall clock.
   fluid_settings_setstr(settings, "player.timing-source", "sample");
+  // Music plays on a plain stereo path. Their delay lines would also keep sounding
+  // after a stop: all_sounds_off ends the voices, not the effects' tails.
+  fluid_settings_setint(settings, "synth.reverb.active", 0);
+  fluid_settings_setint(settings, "synth.chorus.active", 0);
   fluid_synth_t *synth = new_fluid_synth(settings);
   bool loaded = synth && fluid_synth_sfload(synth, soundFont.c_str(), 1) != FLUID_FAILED;
 
@@ -90,12 +94,13 @@ void MusicSynth::StartWaitingFile() {
   waitingFile_.reset();
 }
 
-// Ends the player and cuts every voice, release and reverb tail.
+// Ends the player and cuts every voice with its release. (fluid_synth_system_reset
+// leaves the voices sounding.)
 void MusicSynth::Silence() {
   if (player_) {
     fluid_player_stop(player_);
     delete_fluid_player(player_);
     player_ = nullptr;
   }
-  fluid_synth_system_reset(synth_);
+  fluid_synth_all_sounds_off(synth_, -1);
 }

@@ -1,7 +1,5 @@
 #include "music/background_music.h"
 
-#include <cstring>
-
 #include "core/game_state.h"
 #include "platform/win32.h"
 
@@ -73,7 +71,7 @@ int LoadMusicSegment() {
 void StartSceneMusic() {
   if (!musicPerformance || !musicLoader)
     return;
-  std::memcpy(game.currentMusicName, game.musicName, nameSize);
+  StoreName(game.currentMusicName, game.musicName);
   IDirectMusicSegment8 *previous = musicSegment;
   LoadMusicSegment();
   musicPerformance->PlaySegmentEx(musicSegment, nullptr, nullptr, 0, 0, nullptr, nullptr,

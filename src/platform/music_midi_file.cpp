@@ -113,7 +113,8 @@ std::optional<MidiFileShape> ReadMidiFileShape(const std::string &bytes) {
   auto format = file.Number(2);
   auto tracks = file.Number(2);
   auto division = file.Number(2);
-  if (!format || !tracks || !division || *format > 2 || *tracks == 0 || *division == 0 || !file.Skip(*headerLength - 6))
+  if (!format || !tracks || !division || *format > 2 || *tracks == 0 || *division == 0 ||
+      !file.Skip(*headerLength - 6))
     return std::nullopt;
 
   MidiFileShape shape{0, static_cast<uint16_t>(*division)};

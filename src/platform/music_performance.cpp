@@ -58,10 +58,9 @@ HRESULT IDirectMusicPerformance8::CreateStandardAudioPath(DWORD, DWORD, BOOL,
   return S_OK;
 }
 
-HRESULT IDirectMusicPerformance8::PlaySegmentEx(IDirectMusicSegment8 *source, const WCHAR *,
-                                                void *, DWORD, REFERENCE_TIME,
-                                                IDirectMusicSegmentState **, void *,
-                                                IDirectMusicAudioPath8 *) {
+HRESULT IDirectMusicPerformance8::PlaySegmentEx(IDirectMusicSegment8 *source, const WCHAR *, void *,
+                                                DWORD, REFERENCE_TIME, IDirectMusicSegmentState **,
+                                                void *, IDirectMusicAudioPath8 *) {
   CurrentHost().OnMusicPlay(source ? source->Inner().name.c_str() : nullptr);
   if (!source)
     return E_POINTER;

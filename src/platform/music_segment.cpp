@@ -1,11 +1,11 @@
-#include <climits>
-
 #include "platform/faults.h"
 #include "platform/music_objects.h"
 
 IDirectMusicSegment8::IDirectMusicSegment8() : impl_(new Impl) {}
 
-IDirectMusicSegment8::~IDirectMusicSegment8() { delete impl_; }
+IDirectMusicSegment8::~IDirectMusicSegment8() {
+  delete impl_;
+}
 
 HRESULT IDirectMusicSegment8::GetLength(MUSIC_TIME *length) {
   if (!length)

@@ -23,4 +23,6 @@ std::optional<std::string> FindSoundFont() {
   return std::nullopt;
 }
 
-void UseSoundFont(const std::string &path) { ChosenSoundFont() = path; }
+void UseSoundFont(const std::string &path) {
+  ChosenSoundFont() = path;
+}

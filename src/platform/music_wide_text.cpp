@@ -14,8 +14,12 @@ void AppendUtf8(std::string &out, char32_t point) {
     out += static_cast<char>(0x80 | ((point >> shift) & 0x3F));
 }
 
-bool IsHigh(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool IsLow(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+bool IsHigh(char16_t unit) {
+  return unit >= 0xD800 && unit < 0xDC00;
+}
+bool IsLow(char16_t unit) {
+  return unit >= 0xDC00 && unit < 0xE000;
+}
 
 } // namespace
 

@@ -35,8 +35,8 @@ protected:
     host.onOpen = [this](const std::string &name, bool found) { opens.emplace_back(name, found); };
     game.Write("midi/title.mid", MidiFileBytes({{0, 480, 60}, {480, 480, 64}}));
     SetGameDirectory(game.path());
-    performance =
-        Create<IDirectMusicPerformance8>(CLSID_DirectMusicPerformance, IID_IDirectMusicPerformance8);
+    performance = Create<IDirectMusicPerformance8>(CLSID_DirectMusicPerformance,
+                                                   IID_IDirectMusicPerformance8);
     loader = Create<IDirectMusicLoader8>(CLSID_DirectMusicLoader, IID_IDirectMusicLoader8);
   }
   void TearDown() override {
@@ -122,16 +122,20 @@ TEST_F(MusicObjectsTest, LoadsMidiFilesOfTheGameDirectoryOnly) {
   game.Write("midi/text.mid", "MThd, or so it says");
   game.Write("midi/cut.mid", MidiFileBytes({{0, 96, 60}}).substr(0, 20));
   elsewhere.Write("outside.mid", MidiFileBytes({{0, 96, 60}}));
-  std::string outside = "..\\" + std::filesystem::path(elsewhere.path()).filename().string() +
-                        "\\outside.mid";
+  std::string outside =
+      "..\\" + std::filesystem::path(elsewhere.path()).filename().string() + "\\outside.mid";
   struct Case {
     std::u16string name;
     bool loads;
   } cases[] = {
-      {u"midi\\title.mid", true},   {u"MIDI\\Title.MID", true},
-      {u"midi\\曲.mid", true},      {u"midi\\missing.mid", false},
-      {u"midi\\empty.mid", false},  {u"midi\\text.mid", false},
-      {u"midi\\cut.mid", false},    {std::u16string(outside.begin(), outside.end()), false},
+      {u"midi\\title.mid", true},
+      {u"MIDI\\Title.MID", true},
+      {u"midi\\曲.mid", true},
+      {u"midi\\missing.mid", false},
+      {u"midi\\empty.mid", false},
+      {u"midi\\text.mid", false},
+      {u"midi\\cut.mid", false},
+      {std::u16string(outside.begin(), outside.end()), false},
       {u"midi", false},
   };
   for (const auto &c : cases)

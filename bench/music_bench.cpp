@@ -77,6 +77,19 @@ BENCHMARK(BM_InitMusicToFirstAudibleSample)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// What start-up waits for: the soundfont loads behind it.
+void BM_InitMusic(benchmark::State &state) {
+  MusicBench bench;
+  for (auto _ : state) {
+    InitMusic();
+    state.PauseTiming();
+    bench.Shutdown();
+    state.ResumeTiming();
+  }
+}
+// Each iteration also waits, untimed, for the load to end.
+BENCHMARK(BM_InitMusic)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
 // A record's music start: load and check the file, replace the segment, start the player.
 void BM_StartSceneMusic(benchmark::State &state) {
   MusicBench bench;

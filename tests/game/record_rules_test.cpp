@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "display/display_setup.h"
 #include "scenario/scenario_reader.h"
+#include "support/midi_writer.h"
 #include "support/sjis.h"
 #include "support/story_fixture.h"
 
@@ -179,31 +180,34 @@ TEST_F(RecordRulesTest, ASecondCharacterNameOfSShowsTheOldPictureWhileTheSavedNa
 }
 
 TEST_F(RecordRulesTest, KeepingTheMusicWhileAStartIsPendingStartsTheFileLastNamed) {
+  dir.Write("midi/a.mid", MidiFileBytes({{0, 480, 60}}));
+  dir.Write("midi/b.mid", MidiFileBytes({{0, 480, 67}}));
   struct Case {
     std::vector<const char *> music;
-    const char *started; // by the next frame, or null when nothing starts
     const char *musicName;
+    std::vector<std::string> log; // the music started or stopped by the records and a frame
   } cases[] = {
-      {{"midi\\a.mid", "S", "S"}, "midi\\a.mid", "midi\\a.mid"},
-      {{"midi\\a.mid", "midi\\b.mid", "S"}, "midi\\b.mid", "midi\\b.mid"},
-      {{"midi\\a.mid", "E", "S"}, nullptr, "S"},
-      {{"E", "S"}, nullptr, "S"},
-      {{"S"}, nullptr, "S"},
+      {{"midi\\a.mid", "S", "S"}, "midi\\a.mid", {"play midi\\a.mid"}},
+      {{"midi\\a.mid", "midi\\b.mid", "S"}, "midi\\b.mid", {"play midi\\b.mid"}},
+      {{"midi\\a.mid", "E", "S"}, "S", {"stop"}},
+      {{"E", "S"}, "S", {"stop"}},
+      {{"S"}, "S", {}},
   };
   for (const auto &c : cases) {
     std::string records;
     for (const char *music : c.music)
       records += Record("頁", "S", "S", music);
     OpenWith(records);
+    host.music.clear();
     for (size_t i = 0; i < c.music.size(); ++i)
       ReadNextRecord();
     EXPECT_EQ(Utf8(game.musicName), c.musicName);
-    EXPECT_EQ(game.musicChangePending, c.started ? 1 : 0);
     RunFrames(1);
+    std::vector<std::string> log;
+    for (const auto &record : host.music)
+      log.push_back(record.play ? "play " + record.name.value_or("-") : "stop");
+    EXPECT_EQ(log, c.log) << c.music.front();
     EXPECT_EQ(game.musicChangePending, 0);
-    if (c.started) {
-      EXPECT_EQ(Utf8(game.currentMusicName), c.started);
-    }
   }
 }
 

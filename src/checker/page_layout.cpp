@@ -1,7 +1,5 @@
 #include "checker/page_layout.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int glyphsPerLine = 24;
@@ -43,8 +41,11 @@ PageLayout LayOutPage(std::string_view text) {
       ++line;
       column = 0;
     }
-    if (!glyph.empty())
-      page.lines = std::max(page.lines, line + 1);
+    if (glyph.empty())
+      continue;
+    if (page.Lines() <= line)
+      page.filled.resize(static_cast<size_t>(line) + 1, false);
+    page.filled[static_cast<size_t>(line)] = true;
   }
   return page;
 }

@@ -14,6 +14,13 @@ constexpr int musicField = 9;
 
 bool CanBeAnswered(int32_t choiceCount) { return choiceCount == 2 || choiceCount == 3; }
 
+// Single-byte characters, shown to a point.
+std::string QuotedSingles(const std::string &singles) {
+  constexpr size_t shown = 16;
+  std::string more = singles.size() > shown ? "…" : "";
+  return "\"" + Cp932ToUtf8Lossy(singles.substr(0, shown)) + more + "\"";
+}
+
 std::string Quoted(const std::string &cp932) { return "\"" + Cp932ToUtf8Lossy(cp932) + "\""; }
 
 std::string NameProblem(NameStatus status) {
@@ -38,16 +45,13 @@ std::string NameProblem(NameStatus status) {
 
 RecordFlow RecordChecker::Check(const StoryRecord &record) {
   PageLayout page = LayOutPage(record.text);
-  CheckText(record, page.lines);
-  if (record.fieldCount > backgroundField)
-    CheckName(record, "background", record.background, false);
-  if (record.fieldCount > characterField)
-    CheckName(record, "character", record.character, false);
-  if (record.fieldCount > musicField)
-    CheckName(record, "music", record.music, true);
+  CheckText(record, page.Lines());
+  CheckName(record, backgroundField, "background", record.background, false);
+  CheckName(record, characterField, "character", record.character, false);
+  CheckName(record, musicField, "music", record.music, true);
   CheckCounts(record);
   if (page.choice)
-    CheckChoice(record, page.lines);
+    CheckChoice(record, page);
   RecordFlow flow;
   flow.choice = page.choice;
   flow.answers = CanBeAnswered(record.choiceCount) ? record.choiceCount : 3;
@@ -69,7 +73,7 @@ void RecordChecker::CheckText(const StoryRecord &record, int lines) {
   if (!singles.characters.empty() || singles.shifted) {
     std::string what = singles.characters.empty()
                            ? "text has an odd number of bytes"
-                           : "text has single-byte characters " + Quoted(singles.characters);
+                           : "text has single-byte characters " + QuotedSingles(singles.characters);
     Report(Severity::Warning, record,
            what + (singles.shifted ? "; the layout shifts by one byte after them"
                                    : "; two of them share one glyph cell"));
@@ -80,9 +84,11 @@ void RecordChecker::CheckText(const StoryRecord &record, int lines) {
                std::to_string(messageWindowLines) + " lines fit)");
 }
 
-void RecordChecker::CheckName(const StoryRecord &record, const char *role,
+// A name cut to its field has been reported already.
+void RecordChecker::CheckName(const StoryRecord &record, int field, const char *role,
                               const std::string &name, bool music) {
-  if (IsNameKeyword(name) || name.size() > nameFieldBytes)
+  if (record.fieldCount <= field || record.overlong[static_cast<size_t>(field)] ||
+      IsNameKeyword(name))
     return;
   std::string named = std::string(role) + " " + Quoted(name);
   NameLookup lookup = LookUpGameName(name);
@@ -107,7 +113,7 @@ void RecordChecker::CheckCounts(const StoryRecord &record) {
                  std::to_string(record.branchSkip[i]) + ")");
 }
 
-void RecordChecker::CheckChoice(const StoryRecord &record, int lines) {
+void RecordChecker::CheckChoice(const StoryRecord &record, const PageLayout &page) {
   if (record.fieldCount <= choiceCountField)
     return;
   std::string count = std::to_string(record.choiceCount);
@@ -117,8 +123,16 @@ void RecordChecker::CheckChoice(const StoryRecord &record, int lines) {
                ": only 2 or 3 answers can be taken, so the player is stuck here");
     return;
   }
-  if (lines != record.choiceCount)
+  if (page.Lines() != record.choiceCount) {
+    int lines = page.Lines();
     Report(Severity::Warning, record,
-           "choice page shows " + std::to_string(lines) + " lines of answers for a choice count of " +
-               count);
+           "choice page shows " + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
+               " of answers for a choice count of " + count);
+    return;
+  }
+  for (int line = 0; line < page.Lines(); ++line)
+    if (!page.filled[static_cast<size_t>(line)])
+      Report(Severity::Warning, record,
+             "choice page has no text on line " + std::to_string(line + 1) + ", where answer " +
+                 std::to_string(line + 1) + " is taken");
 }

@@ -10,6 +10,7 @@
 #include "checker/record_checks.h"
 #include "checker/story_graph_svg.h"
 #include "checker/story_tokens.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 
 namespace {
@@ -85,13 +86,13 @@ struct StoryChecker {
           ReportSkipPastEnd(file, number, exit);
     file.reachable = ReachableRecords(file.flows);
     for (const RecordRange &range : UnreachableRanges(file.reachable)) {
-      std::string records = range.first == range.last
-                                ? "record " + std::to_string(range.first) + " is"
-                                : "records " + std::to_string(range.first) + " to " +
-                                      std::to_string(range.last) + " are";
-      report.diagnostics.Warning(file.name, file.records[range.first - 1].line,
-                                 records +
-                                     " never shown: every branch that leads to them skips them");
+      std::string message =
+          range.first == range.last
+              ? "record " + std::to_string(range.first) +
+                    " is never shown: every branch that leads to it skips it"
+              : "records " + std::to_string(range.first) + " to " + std::to_string(range.last) +
+                    " are never shown: every branch that leads to them skips them";
+      report.diagnostics.Warning(file.name, file.records[range.first - 1].line, message);
     }
   }
 
@@ -99,11 +100,13 @@ struct StoryChecker {
     const int count = static_cast<int>(file.records.size());
     std::string who = exit.answer == 0 ? "its branch counts skip "
                                        : "answer " + std::to_string(exit.answer) + " skips ";
+    const int following = count - number;
     report.diagnostics.Error(file.name, file.records[number - 1].line,
                              "record " + std::to_string(number) + ": " + who +
                                  std::to_string(exit.target - number - 1) +
-                                 " records, past the end of the file (" +
-                                 std::to_string(count - number) + " follow)");
+                                 " records, past the end of the file: " +
+                                 std::to_string(following) +
+                                 (following == 1 ? " record follows it" : " records follow it"));
   }
 };
 

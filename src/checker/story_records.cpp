@@ -56,7 +56,7 @@ public:
   bool ReadField(StoryRecord &record, int field, const Token &token) {
     const FieldSpec &spec = fieldSpecs[field];
     if (spec.kind != FieldKind::Number) {
-      StoreText(record, spec, token.bytes);
+      record.overlong[static_cast<size_t>(field)] = StoreText(record, spec, token.bytes);
       return true;
     }
     auto value = ReadDecimal(token.bytes);
@@ -78,8 +78,8 @@ public:
   }
 
 private:
-  // A token longer than its field keeps what fits, as in the game.
-  void StoreText(StoryRecord &record, const FieldSpec &spec, const std::string &token) {
+  // A token longer than its field keeps what fits, as in the game; true for such a token.
+  bool StoreText(StoryRecord &record, const FieldSpec &spec, const std::string &token) {
     size_t limit = spec.kind == FieldKind::Text ? textFieldBytes : nameFieldBytes;
     if (token.size() > limit) {
       std::string shown =
@@ -88,6 +88,7 @@ private:
                         " bytes, longer than its field (" + std::to_string(limit) + ")");
     }
     record.*spec.text = token.substr(0, limit);
+    return token.size() > limit;
   }
 
   const std::string &fileName_;

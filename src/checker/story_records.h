@@ -2,6 +2,7 @@
 // game reads them, with the problems of the format reported on the way.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct StoryRecord {
   int number; // from 1, as the game counts the records of a file
   int line;   // of the first field
   int fieldCount = recordFieldCount; // fewer when the file ends inside the record
+  std::bitset<recordFieldCount> overlong; // fields cut to their size, by their place from 0
   std::string text;
   std::string background;
   int32_t branchSkip[3] = {};

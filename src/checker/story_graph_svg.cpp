@@ -104,14 +104,14 @@ public:
     std::vector<Arc> arcs;
     for (size_t i = 0; i < graph.blocks.size(); ++i) {
       const GraphBlock &block = graph.blocks[i];
-      int bottom = tops[i] + (block.choice ? choiceHeight : rangeHeight);
+      const int bottom = tops[i] + (block.choice ? choiceHeight : rangeHeight);
       for (const GraphExit &exit : block.exits) {
         int targetTop = exit.toBlock < 0 ? endTop : tops[exit.toBlock];
         if (exit.toBlock == static_cast<int>(i) + 1 || (exit.toBlock < 0 && i + 1 == tops.size()))
           Down(left + boxWidth / 2 + (exit.answer > 1 ? 12 * (exit.answer - 1) : 0), bottom,
                targetTop, exit.answer);
         else
-          arcs.push_back({bottom - 10 - (exit.answer > 0 ? 8 * (3 - exit.answer) : 0),
+          arcs.push_back({tops[i] + (exit.answer > 0 ? 12 * exit.answer : rangeHeight - 10),
                           targetTop + 12, exit.answer});
       }
     }
@@ -139,7 +139,7 @@ public:
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
         << height_ << "\" viewBox=\"0 0 " << width << " " << height_
-        << "\" font-family=\"IPAPGothic, sans-serif\">\n"
+        << "\" font-family=\"DejaVu Sans, IPAPGothic, sans-serif\">\n"
         << "<defs><marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" "
            "markerWidth=\"7\" markerHeight=\"7\" orient=\"auto\"><path d=\"M0,0 L10,5 L0,10 "
            "z\" fill=\"#444444\"/></marker></defs>\n"

@@ -175,7 +175,7 @@ TEST_P(CheckerStoryTest, ReportsWhatIsWrongWhereItIs) {
   EXPECT_EQ(story.Check(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stories, CheckerStoryTest, ::testing::ValuesIn(storyCases),
+INSTANTIATE_TEST_SUITE_P(Broken, CheckerStoryTest, ::testing::ValuesIn(storyCases),
                          [](const auto &info) {
                            std::string name;
                            for (char c : std::string(info.param.name))

@@ -24,9 +24,8 @@ void Diagnostics::SortByLineFrom(size_t first) {
 }
 
 int Diagnostics::ErrorCount() const {
-  return static_cast<int>(std::count_if(all_.begin(), all_.end(), [](const Diagnostic &d) {
-    return d.severity == Severity::Error;
-  }));
+  return static_cast<int>(std::count_if(
+      all_.begin(), all_.end(), [](const Diagnostic &d) { return d.severity == Severity::Error; }));
 }
 
 int Diagnostics::WarningCount() const {

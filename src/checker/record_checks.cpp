@@ -12,7 +12,9 @@ constexpr int choiceCountField = 6;
 constexpr int characterField = 7;
 constexpr int musicField = 9;
 
-bool CanBeAnswered(int32_t choiceCount) { return choiceCount == 2 || choiceCount == 3; }
+bool CanBeAnswered(int32_t choiceCount) {
+  return choiceCount == 2 || choiceCount == 3;
+}
 
 // Single-byte characters, shown to a point.
 std::string QuotedSingles(const std::string &singles) {
@@ -21,7 +23,9 @@ std::string QuotedSingles(const std::string &singles) {
   return "\"" + Cp932ToUtf8Lossy(singles.substr(0, shown)) + more + "\"";
 }
 
-std::string Quoted(const std::string &cp932) { return "\"" + Cp932ToUtf8Lossy(cp932) + "\""; }
+std::string Quoted(const std::string &cp932) {
+  return "\"" + Cp932ToUtf8Lossy(cp932) + "\"";
+}
 
 std::string NameProblem(NameStatus status) {
   switch (status) {

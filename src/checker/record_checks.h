@@ -20,8 +20,8 @@ struct RecordChecker {
 private:
   void Report(Severity severity, const StoryRecord &record, const std::string &message);
   void CheckText(const StoryRecord &record, int lines);
-  void CheckName(const StoryRecord &record, int field, const char *role,
-                 const std::string &name, bool music);
+  void CheckName(const StoryRecord &record, int field, const char *role, const std::string &name,
+                 bool music);
   void CheckCounts(const StoryRecord &record);
   void CheckChoice(const StoryRecord &record, const PageLayout &page);
 };

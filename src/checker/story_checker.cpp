@@ -16,15 +16,17 @@
 namespace {
 
 // The game's own names, spelt in UTF-8 here and looked up in Shift-JIS.
-constexpr const char *scenarioFileNames[] = {"txt\\scn01.txt", "txt\\scn02.txt",
-                                             "txt\\scn03.txt", "txt\\scn04.txt"};
+constexpr const char *scenarioFileNames[] = {"txt\\scn01.txt", "txt\\scn02.txt", "txt\\scn03.txt",
+                                             "txt\\scn04.txt"};
 constexpr const char *fixedPictureNames[] = {
     "bmp\\MW.bmp",     "bmp\\title.bmp",  "bmp\\bar.bmp",    "bmp\\black.bmp", "bmp\\titlemsg.bmp",
     "bmp\\white1.bmp", "bmp\\white2.bmp", "bmp\\black2.bmp", "bmp\\black3.bmp"};
 constexpr const char *flashPictureName = "bmp\\白３.bmp";
 constexpr const char *titleMusicName = "midi\\title.mid";
 
-std::string GameName(const char *utf8) { return Utf8ToCp932(utf8).value_or(""); }
+std::string GameName(const char *utf8) {
+  return Utf8ToCp932(utf8).value_or("");
+}
 
 struct StoryChecker {
   StoryReport &report;
@@ -101,12 +103,11 @@ struct StoryChecker {
     std::string who = exit.answer == 0 ? "its branch counts skip "
                                        : "answer " + std::to_string(exit.answer) + " skips ";
     const int following = count - number;
-    report.diagnostics.Error(file.name, file.records[number - 1].line,
-                             "record " + std::to_string(number) + ": " + who +
-                                 std::to_string(exit.target - number - 1) +
-                                 " records, past the end of the file: " +
-                                 std::to_string(following) +
-                                 (following == 1 ? " record follows it" : " records follow it"));
+    report.diagnostics.Error(
+        file.name, file.records[number - 1].line,
+        "record " + std::to_string(number) + ": " + who + std::to_string(exit.target - number - 1) +
+            " records, past the end of the file: " + std::to_string(following) +
+            (following == 1 ? " record follows it" : " records follow it"));
   }
 };
 
@@ -152,4 +153,6 @@ int RunCheck(const CheckOptions &options, std::ostream &out, std::ostream &err) 
   return report.diagnostics.ErrorCount() > 0 ? 1 : 0;
 }
 
-int RunCheck(const CheckOptions &options) { return RunCheck(options, std::cout, std::cerr); }
+int RunCheck(const CheckOptions &options) {
+  return RunCheck(options, std::cout, std::cerr);
+}

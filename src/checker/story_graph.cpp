@@ -61,16 +61,19 @@ FileGraph BuildFileGraph(const ScenarioFileReport &file) {
     if (starts[number - 1]) {
       const RecordFlow &flow = file.flows[number - 1];
       size_t glyphs = flow.choice ? choiceCaptionGlyphs : rangeCaptionGlyphs;
-      graph.blocks.push_back({number, number, flow.choice, file.reachable[number - 1],
-                              Caption(file.records[number - 1].text, glyphs), {}});
+      graph.blocks.push_back({number,
+                              number,
+                              flow.choice,
+                              file.reachable[number - 1],
+                              Caption(file.records[number - 1].text, glyphs),
+                              {}});
     }
     graph.blocks.back().last = number;
     blockOf[number - 1] = static_cast<int>(graph.blocks.size()) - 1;
   }
   for (GraphBlock &block : graph.blocks)
     for (const RecordExit &exit : ExitsOf(file.flows, block.last))
-      block.exits.push_back(
-          {exit.answer, exit.target <= count ? blockOf[exit.target - 1] : -1});
+      block.exits.push_back({exit.answer, exit.target <= count ? blockOf[exit.target - 1] : -1});
   return graph;
 }
 

@@ -32,11 +32,20 @@ std::string Escaped(const std::string &text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    default: out += c;
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
+    default:
+      out += c;
     }
   }
   return out;
@@ -125,9 +134,9 @@ public:
 
   void Legend() {
     int x = margin;
-    for (auto [colours, label] : {std::pair{reachableRange, "records read in order"},
-                                  std::pair{reachableChoice, "choice page"},
-                                  std::pair{unreachable, "never shown"}}) {
+    for (auto [colours, label] :
+         {std::pair{reachableRange, "records read in order"},
+          std::pair{reachableChoice, "choice page"}, std::pair{unreachable, "never shown"}}) {
       Rect(x, margin, 18, 14, 3, colours.fill, colours.stroke, false);
       Text(x + 24, margin + 12, label, 12, "normal");
       x += 190;
@@ -183,8 +192,8 @@ private:
   }
 
   void Text(int x, int y, const std::string &text, int size, const char *weight) {
-    body_ << "<text x=\"" << x << "\" y=\"" << y << "\" font-size=\"" << size
-          << "\" font-weight=\"" << weight << "\">" << Escaped(text) << "</text>\n";
+    body_ << "<text x=\"" << x << "\" y=\"" << y << "\" font-size=\"" << size << "\" font-weight=\""
+          << weight << "\">" << Escaped(text) << "</text>\n";
   }
 
   std::ostringstream body_;

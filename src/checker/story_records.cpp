@@ -97,7 +97,9 @@ private:
 
 } // namespace
 
-const char *FieldName(int field) { return fieldSpecs[field].name; }
+const char *FieldName(int field) {
+  return fieldSpecs[field].name;
+}
 
 ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string &fileName,
                             Diagnostics &diagnostics) {
@@ -112,6 +114,7 @@ ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string 
     StoryRecord record = result.records.empty() ? StoryRecord{} : result.records.back();
     record.number = static_cast<int>(result.records.size()) + 1;
     record.line = tokens[first].line;
+    record.overlong.reset();
     record.fieldCount = static_cast<int>(std::min<size_t>(recordFieldCount, tokens.size() - first));
     for (int field = 0; field < record.fieldCount; ++field)
       if (!reader.ReadField(record, field, tokens[first + field])) {

@@ -15,9 +15,9 @@ constexpr size_t textFieldBytes = 64999;
 constexpr size_t nameFieldBytes = 39;
 
 struct StoryRecord {
-  int number; // from 1, as the game counts the records of a file
-  int line;   // of the first field
-  int fieldCount = recordFieldCount; // fewer when the file ends inside the record
+  int number;                             // from 1, as the game counts the records of a file
+  int line;                               // of the first field
+  int fieldCount = recordFieldCount;      // fewer when the file ends inside the record
   std::bitset<recordFieldCount> overlong; // fields cut to their size, by their place from 0
   std::string text;
   std::string background;

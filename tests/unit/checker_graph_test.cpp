@@ -28,13 +28,13 @@ TEST(CheckerGraph, DrawsBlocksChoicesSkipsAndWhatIsNeverShown) {
   EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
   EXPECT_EQ(Count(svg, "</svg>"), 1);
   EXPECT_EQ(Count(svg, "record 1<"), 4); // one page in each file
-  for (const char *heading : {"txt\\scn01.txt", "record 2: choice of 2",
-                              "record 3<", "records 4–5", "record 6<", "record 7<",
-                              "txt\\scn04.txt", "はい / いいえ", "&lt;おわり&amp;&gt;"})
+  for (const char *heading :
+       {"txt\\scn01.txt", "record 2: choice of 2", "record 3<", "records 4–5", "record 6<",
+        "record 7<", "txt\\scn04.txt", "はい / いいえ", "&lt;おわり&amp;&gt;"})
     EXPECT_EQ(Count(svg, heading), 1) << heading;
-  EXPECT_EQ(Count(svg, "rx=\"14\""), 1);          // the one choice page
-  EXPECT_EQ(Count(svg, "stroke-dasharray"), 1);   // record 6
-  EXPECT_EQ(Count(svg, "<path d=\"M"), 3);        // answer 2, the skip over 4 and record 5's
+  EXPECT_EQ(Count(svg, "rx=\"14\""), 1);        // the one choice page
+  EXPECT_EQ(Count(svg, "stroke-dasharray"), 1); // record 6
+  EXPECT_EQ(Count(svg, "<path d=\"M"), 3);      // answer 2, the skip over 4 and record 5's
   EXPECT_EQ(Count(svg, "end of the file"), 4);
 }
 

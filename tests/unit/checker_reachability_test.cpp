@@ -4,8 +4,12 @@
 
 namespace {
 
-RecordFlow Page(int32_t a, int32_t b, int32_t c) { return {false, 0, {a, b, c}}; }
-RecordFlow Choice(int answers, int32_t a, int32_t b, int32_t c) { return {true, answers, {a, b, c}}; }
+RecordFlow Page(int32_t a, int32_t b, int32_t c) {
+  return {false, 0, {a, b, c}};
+}
+RecordFlow Choice(int answers, int32_t a, int32_t b, int32_t c) {
+  return {true, answers, {a, b, c}};
+}
 
 std::vector<int64_t> Targets(const std::vector<RecordFlow> &flows, int record) {
   std::vector<int64_t> targets;
@@ -20,8 +24,8 @@ TEST(CheckerReachability, LeavesAPageByItsCounts) {
     std::vector<int64_t> targets; // from record 1
   } cases[] = {
       {Page(0, 0, 0), {2}},
-      {Page(1, 2, 3), {8}},       // six skipped, the seventh read
-      {Page(-5, 2, 0), {4}},      // a negative count skips nothing
+      {Page(1, 2, 3), {8}},            // six skipped, the seventh read
+      {Page(-5, 2, 0), {4}},           // a negative count skips nothing
       {Choice(3, 0, 2, 4), {2, 4, 6}}, // only the answer's own count
       {Choice(2, 0, 2, 4), {2, 4}},
   };
@@ -31,9 +35,8 @@ TEST(CheckerReachability, LeavesAPageByItsCounts) {
 
 // Three answers asked by record 1, each branch two pages long, meeting at record 8.
 TEST(CheckerReachability, ReachesEveryBranchOfAThreeWayChoice) {
-  std::vector<RecordFlow> flows = {Choice(3, 0, 2, 4), Page(0, 0, 0), Page(4, 0, 0),
-                                   Page(0, 0, 0),      Page(0, 2, 0), Page(0, 0, 0),
-                                   Page(0, 0, 0),      Page(0, 0, 0)};
+  std::vector<RecordFlow> flows = {Choice(3, 0, 2, 4), Page(0, 0, 0), Page(4, 0, 0), Page(0, 0, 0),
+                                   Page(0, 2, 0),      Page(0, 0, 0), Page(0, 0, 0), Page(0, 0, 0)};
   EXPECT_EQ(ReachableRecords(flows), std::vector<bool>(8, true));
   flows[0] = Choice(2, 0, 2, 4); // the third branch can no longer be taken
   std::vector<bool> reachable = ReachableRecords(flows);

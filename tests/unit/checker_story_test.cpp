@@ -15,7 +15,9 @@ struct StoryCase {
 };
 
 // A first record spread over three lines, so that the second starts on line 4.
-std::string SpreadRecord() { return "ページ bmp\\room.bmp\n0 0 0 0 0\nS E S 0\n"; }
+std::string SpreadRecord() {
+  return "ページ bmp\\room.bmp\n0 0 0 0 0\nS E S 0\n";
+}
 
 const StoryCase storyCases[] = {
     {"clean", [](const CheckerStory &) {}, {}},
@@ -28,14 +30,17 @@ const StoryCase storyCases[] = {
                          CheckerRecord("合流", "S"));
      },
      {}},
-    {"missing fixed picture", [](const CheckerStory &s) { s.Remove("bmp/black3.bmp"); },
+    {"missing fixed picture",
+     [](const CheckerStory &s) { s.Remove("bmp/black3.bmp"); },
      {"bmp\\black3.bmp: error: fixed picture not found"}},
     {"fixed picture that does not decode",
      [](const CheckerStory &s) { s.dir.Write("bmp/bar.bmp", "BM not really"); },
      {"bmp\\bar.bmp: error: fixed picture does not decode as a bitmap"}},
-    {"missing flash picture", [](const CheckerStory &s) { s.Remove("bmp/白３.bmp"); },
+    {"missing flash picture",
+     [](const CheckerStory &s) { s.Remove("bmp/白３.bmp"); },
      {"bmp\\白３.bmp: error: flash picture not found"}},
-    {"missing scenario file", [](const CheckerStory &s) { s.Remove("txt/scn03.txt"); },
+    {"missing scenario file",
+     [](const CheckerStory &s) { s.Remove("txt/scn03.txt"); },
      {"txt\\scn03.txt: error: scenario file not found"}},
     {"missing background, on the line its record starts",
      [](const CheckerStory &s) {
@@ -60,8 +65,8 @@ const StoryCase storyCases[] = {
       "txt\\scn02.txt:2: error: record 2: music \"midi\\bad.mid\" is not a standard MIDI file"}},
     {"number that is not a decimal integer stops the file",
      [](const CheckerStory &s) {
-       s.Scenario(1, CheckerRecord("一", "bmp\\room.bmp") +
-                         "二 S 0 0 0 0 1x S E S 0\n" + CheckerRecord("三", "bmp\\gone.bmp"));
+       s.Scenario(1, CheckerRecord("一", "bmp\\room.bmp") + "二 S 0 0 0 0 1x S E S 0\n" +
+                         CheckerRecord("三", "bmp\\gone.bmp"));
      },
      {"txt\\scn01.txt:2: error: record 2: choice count \"1x\" is not a decimal integer; the "
       "game reads the rest of the file out of step, so it is not checked further"}},
@@ -88,7 +93,9 @@ const StoryCase storyCases[] = {
       "txt\\scn02.txt:2: error: record 2: background \"bmp\\" + std::string(36, 'r') +
           "\" is 40 bytes, longer than its field (39)"}},
     {"choice page with a choice count it cannot be answered by",
-     [](const CheckerStory &s) { s.Scenario(2, CheckerRecord("はい＾いいえ", "S", {0, 0, 0}, 4)); },
+     [](const CheckerStory &s) {
+       s.Scenario(2, CheckerRecord("はい＾いいえ", "S", {0, 0, 0}, 4));
+     },
      {"txt\\scn02.txt:1: error: record 1: choice page with choice count 4: only 2 or 3 answers "
       "can be taken, so the player is stuck here"}},
     {"negative branch count",
@@ -126,8 +133,7 @@ const StoryCase storyCases[] = {
       "\"bmp\\room.bmp\" only when case is ignored"}},
     {"single-byte characters in a text",
      [](const CheckerStory &s) {
-       s.Scenario(2, CheckerRecord("ＡＢab") + CheckerRecord("ＡＢabcＤ") +
-                         CheckerRecord("ｱｲｳ"));
+       s.Scenario(2, CheckerRecord("ＡＢab") + CheckerRecord("ＡＢabcＤ") + CheckerRecord("ｱｲｳ"));
      },
      {"txt\\scn02.txt:1: warning: record 1: text has single-byte characters \"ab\"; two of them "
       "share one glyph cell",
@@ -137,7 +143,8 @@ const StoryCase storyCases[] = {
       "shifts by one byte after them"}},
     {"text that runs below the message window",
      [](const CheckerStory &s) {
-       s.Scenario(2, CheckerRecord("一＊二＊三＊四＊五＊") + CheckerRecord("一＊二＊三＊四＊五＊六"));
+       s.Scenario(2,
+                  CheckerRecord("一＊二＊三＊四＊五＊") + CheckerRecord("一＊二＊三＊四＊五＊六"));
      },
      {"txt\\scn02.txt:2: warning: record 2: text runs to 6 lines, below the message window (5 "
       "lines fit)"}},

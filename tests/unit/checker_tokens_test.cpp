@@ -43,7 +43,8 @@ TEST(CheckerTokens, AreTheTokensTheGameReads) {
       "a\tb\nc\vd\fe\rf g",
       "crlf\r\nlines\r\n\r\nend\r\n",
       Sjis("全角　スペースは＊区切らない ソ表\\") + " \x85\xA0 byte",
-      "before\x1A" "after the end",
+      "before\x1A"
+      "after the end",
       "\x1A",
       std::string(66000, 'x') + " tail",
   };

@@ -39,6 +39,17 @@ const StoryCase storyCases[] = {
     {"missing flash picture",
      [](const CheckerStory &s) { s.Remove("bmp/白３.bmp"); },
      {"bmp\\白３.bmp: error: flash picture not found"}},
+    {"fixed files found only when case is ignored",
+     [](const CheckerStory &s) {
+       std::filesystem::rename(s.dir.path() + "/bmp/MW.bmp", s.dir.path() + "/bmp/mw.bmp");
+       std::filesystem::rename(s.dir.path() + "/txt/scn02.txt", s.dir.path() + "/txt/SCN02.TXT");
+     },
+     {"bmp\\MW.bmp: warning: fixed picture matches \"bmp\\mw.bmp\" only when case is ignored",
+      "txt\\scn02.txt: warning: scenario file matches \"txt\\SCN02.TXT\" only when case is "
+      "ignored"}},
+    {"missing title music",
+     [](const CheckerStory &s) { s.Remove("midi/title.mid"); },
+     {"midi\\title.mid: warning: title music not found; the title is silent"}},
     {"missing scenario file",
      [](const CheckerStory &s) { s.Remove("txt/scn03.txt"); },
      {"txt\\scn03.txt: error: scenario file not found"}},

@@ -56,6 +56,8 @@ RecordFlow RecordChecker::Check(const StoryRecord &record) {
   CheckCounts(record);
   if (page.choice)
     CheckChoice(record, page);
+  // A choice count that cannot be answered has been reported; its branches are still
+  // followed, as the author laid them out.
   RecordFlow flow;
   flow.choice = page.choice;
   flow.answers = CanBeAnswered(record.choiceCount) ? record.choiceCount : 3;

@@ -138,6 +138,12 @@ const StoryCase storyCases[] = {
       "names are relative to the story's directory",
       "txt\\scn02.txt:4: error: record 4: music \"..\\midi\\song.mid\" climbs out of the story's "
       "directory"}},
+    {"name that is not Shift-JIS",
+     [](const CheckerStory &s) {
+       s.dir.Write("txt/scn02.txt", Sjis("一") + " S 0 0 0 0 0 bmp\\\x81.bmp E S 0\n");
+     },
+     {"txt\\scn02.txt:1: error: record 1: character \"bmp\\\uFFFD.bmp\" is not valid "
+      "Shift-JIS"}},
     {"name that matches only when case is ignored",
      [](const CheckerStory &s) { s.Scenario(2, CheckerRecord("一", "BMP\\Room.BMP")); },
      {"txt\\scn02.txt:1: warning: record 1: background \"BMP\\Room.BMP\" matches "

@@ -1,4 +1,5 @@
 #include "runner/runner_fixture.h"
+#include "support/numbered_case.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "platform/png_image.h"
 #include "runner/runner_fixture.h"
+#include "support/numbered_case.h"
 
 namespace {
 

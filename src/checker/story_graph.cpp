@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr size_t rangeCaptionGlyphs = 14;
-constexpr size_t choiceCaptionGlyphs = 24;
+// As many full-width characters as fit in a box.
+constexpr size_t captionGlyphs = 18;
 
 void ReplaceAll(std::string &text, const std::string &from, const std::string &to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -59,14 +59,9 @@ FileGraph BuildFileGraph(const ScenarioFileReport &file) {
   std::vector<int> blockOf(static_cast<size_t>(count), 0);
   for (int number = 1; number <= count; ++number) {
     if (starts[number - 1]) {
-      const RecordFlow &flow = file.flows[number - 1];
-      size_t glyphs = flow.choice ? choiceCaptionGlyphs : rangeCaptionGlyphs;
-      graph.blocks.push_back({number,
-                              number,
-                              flow.choice,
-                              file.reachable[number - 1],
-                              Caption(file.records[number - 1].text, glyphs),
-                              {}});
+      std::string caption = Caption(file.records[number - 1].text, captionGlyphs);
+      graph.blocks.push_back(
+          {number, number, file.flows[number - 1].choice, file.reachable[number - 1], caption, {}});
     }
     graph.blocks.back().last = number;
     blockOf[number - 1] = static_cast<int>(graph.blocks.size()) - 1;

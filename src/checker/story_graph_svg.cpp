@@ -97,36 +97,12 @@ public:
   int Column(const FileGraph &graph, int left) {
     int top = margin + legendHeight;
     Text(left, top + 16, graph.name + (graph.note.empty() ? "" : ": " + graph.note), 14, "bold");
-    top += titleHeight;
-    std::vector<int> tops;
-    for (const GraphBlock &block : graph.blocks) {
-      tops.push_back(top);
-      top += (block.choice ? choiceHeight : rangeHeight) + gap;
-    }
-    const int endTop = top;
+    std::vector<int> tops = BlockTops(graph, top + titleHeight);
+    const int endTop = tops.back();
     if (!graph.blocks.empty())
-      Rect(left + boxWidth / 4, endTop, boxWidth / 2, endHeight, 11, "#eeeeee", "#777777", false);
-    if (!graph.blocks.empty())
-      Text(left + boxWidth / 2 - 40, endTop + 15, "end of the file", 11, "normal");
+      EndOfFile(left, endTop);
     height_ = std::max(height_, endTop + endHeight + margin);
-
-    std::vector<Arc> arcs;
-    for (size_t i = 0; i < graph.blocks.size(); ++i) {
-      const GraphBlock &block = graph.blocks[i];
-      const int bottom = tops[i] + (block.choice ? choiceHeight : rangeHeight);
-      for (const GraphExit &exit : block.exits) {
-        int targetTop = exit.toBlock < 0 ? endTop : tops[exit.toBlock];
-        if (exit.toBlock == static_cast<int>(i) + 1 || (exit.toBlock < 0 && i + 1 == tops.size()))
-          Down(left + boxWidth / 2 + (exit.answer > 1 ? 12 * (exit.answer - 1) : 0), bottom,
-               targetTop, exit.answer);
-        else
-          arcs.push_back({tops[i] + (exit.answer > 0 ? 12 * exit.answer : rangeHeight - 10),
-                          targetTop + 12, exit.answer});
-      }
-    }
-    int lanes = AssignLanes(arcs);
-    for (const Arc &arc : arcs)
-      Skip(left + boxWidth, arc);
+    int lanes = Exits(graph, left, tops);
     for (size_t i = 0; i < graph.blocks.size(); ++i)
       Block(graph.blocks[i], left, tops[i]);
     return boxWidth + laneStart + lanes * laneWidth;
@@ -158,6 +134,49 @@ public:
   }
 
 private:
+  static int BlockHeight(const GraphBlock &block) {
+    return block.choice ? choiceHeight : rangeHeight;
+  }
+
+  // The top of each block, and last where the end of the file goes.
+  static std::vector<int> BlockTops(const FileGraph &graph, int top) {
+    std::vector<int> tops;
+    for (const GraphBlock &block : graph.blocks) {
+      tops.push_back(top);
+      top += BlockHeight(block) + gap;
+    }
+    tops.push_back(top);
+    return tops;
+  }
+
+  // An exit to the block right below goes straight down; any other is an arc on the
+  // right. Returns the number of lanes the arcs take.
+  int Exits(const FileGraph &graph, int left, const std::vector<int> &tops) {
+    std::vector<Arc> arcs;
+    const int blocks = static_cast<int>(graph.blocks.size());
+    for (int i = 0; i < blocks; ++i) {
+      const int bottom = tops[i] + BlockHeight(graph.blocks[i]);
+      for (const GraphExit &exit : graph.blocks[i].exits) {
+        const int target = exit.toBlock < 0 ? blocks : exit.toBlock;
+        if (target == i + 1)
+          Down(left + boxWidth / 2 + 12 * std::max(0, exit.answer - 1), bottom, tops[target],
+               exit.answer);
+        else
+          arcs.push_back({tops[i] + (exit.answer > 0 ? 12 * exit.answer : rangeHeight - 10),
+                          tops[target] + 12, exit.answer});
+      }
+    }
+    int lanes = AssignLanes(arcs);
+    for (const Arc &arc : arcs)
+      Skip(left + boxWidth, arc);
+    return lanes;
+  }
+
+  void EndOfFile(int left, int top) {
+    Rect(left + boxWidth / 4, top, boxWidth / 2, endHeight, 11, "#eeeeee", "#777777", false);
+    Text(left + boxWidth / 2 - 40, top + 15, "end of the file", 11, "normal");
+  }
+
   void Block(const GraphBlock &block, int left, int top) {
     Colours colours = !block.reachable ? unreachable
                       : block.choice   ? reachableChoice

@@ -13,8 +13,9 @@ const char *const usageText =
     "      Run the story without a window, driven by the commands in FILE, and print\n"
     "      what happens as JSON lines. --fail OP makes a platform operation fail from\n"
     "      the start; --log-opens also reports every file the game opens.\n"
-    "  vnplayer --check [GAME_DIR]\n"
-    "      Check the story's files.\n"
+    "  vnplayer --check [--graph FILE.svg] [GAME_DIR]\n"
+    "      Check the story's files and report every problem found; --graph also\n"
+    "      draws the story's pages and branches into FILE.svg.\n"
     "  vnplayer --help\n"
     "  vnplayer --version\n";
 
@@ -40,6 +41,8 @@ void CheckCombination(const CommandLine &line) {
     throw UsageError("--headless needs --script FILE");
   if (line.mode != RunMode::Headless && headlessOptions)
     throw UsageError("--fail, --log-opens and --script go with --headless");
+  if (line.mode != RunMode::Check && !line.graphFile.empty())
+    throw UsageError("--graph goes with --check");
   if (line.mode != RunMode::Desktop && line.windowed)
     throw UsageError("--window goes only with playing the story");
 }
@@ -72,6 +75,8 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
       line.logOpens = true;
     else if (argument == "--script")
       line.scriptFile = value();
+    else if (argument == "--graph")
+      line.graphFile = value();
     else if (argument.size() > 1 && argument[0] == '-')
       throw UsageError("unknown option " + argument);
     else if (sawGameDirectory)

@@ -13,6 +13,7 @@ struct CommandLine {
   std::vector<std::string> faults;
   bool logOpens = false;
   std::string scriptFile;
+  std::string graphFile;
   std::string gameDirectory = ".";
 };
 

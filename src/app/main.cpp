@@ -4,6 +4,7 @@
 #include "app/desktop_main.h"
 #include "app/game_directory.h"
 #include "app/headless_main.h"
+#include "checker/story_checker.h"
 #include "platform/files.h"
 
 namespace {
@@ -17,8 +18,7 @@ int Play(const CommandLine &line) {
     std::cout << "vnplayer " << VNPLAYER_VERSION << "\n";
     return 0;
   case RunMode::Check:
-    std::cerr << "vnplayer: the story checker is not available yet\n";
-    return 2;
+    return RunCheck({line.gameDirectory, line.graphFile});
   case RunMode::Headless:
     return RunHeadless({line.faults, line.logOpens, line.scriptFile, line.gameDirectory});
   case RunMode::Desktop:

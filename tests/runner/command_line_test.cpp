@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "more than one GAME_DIR"},
         ArgumentsCase{{"--headless", "--script", "script.txt", "no-such-dir"}, 2, "no-such-dir"},
         ArgumentsCase{{"--window", "--check", "STORY"}, 2, "--window"},
-        ArgumentsCase{{"--check", "STORY"}, 2, "not available yet"}),
+        ArgumentsCase{{"--check", "STORY"}, 0, "0 errors, 0 warnings"},
+        ArgumentsCase{{"--graph", "story.svg", "STORY"}, 2, "--graph goes with --check"},
+        ArgumentsCase{{"--check", "--graph"}, 2, "--graph needs a value"}),
     NumberedCase());
 
 } // namespace

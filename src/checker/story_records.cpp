@@ -54,21 +54,21 @@ public:
 
   // False when the field puts the reader out of step.
   bool ReadField(StoryRecord &record, int field, const Token &token) {
-    const FieldSpec &spec = fieldSpecs[field];
-    if (spec.kind != FieldKind::Number) {
-      record.overlong[static_cast<size_t>(field)] = StoreText(record, spec, token.bytes);
+    const FieldSpec &format = fieldSpecs[field];
+    if (format.kind != FieldKind::Number) {
+      record.overlong[static_cast<size_t>(field)] = StoreText(record, format, token.bytes);
       return true;
     }
     auto value = ReadDecimal(token.bytes);
     if (!value) {
-      Error(record, std::string(spec.name) + " \"" + Cp932ToUtf8Lossy(token.bytes) +
+      Error(record, std::string(format.name) + " \"" + Cp932ToUtf8Lossy(token.bytes) +
                         "\" is not a decimal integer; the game reads the rest of the file "
                         "out of step, so it is not checked further");
       return false;
     }
     if (*value < INT32_MIN || *value > INT32_MAX)
-      Error(record, std::string(spec.name) + " " + token.bytes + " does not fit in 32 bits");
-    *spec.number(record) = static_cast<int32_t>(std::clamp<int64_t>(*value, INT32_MIN, INT32_MAX));
+      Error(record, std::string(format.name) + " " + token.bytes + " does not fit in 32 bits");
+    *format.number(record) = static_cast<int32_t>(std::clamp<int64_t>(*value, INT32_MIN, INT32_MAX));
     return true;
   }
 
@@ -79,15 +79,15 @@ public:
 
 private:
   // A token longer than its field keeps what fits, as in the game; true for such a token.
-  bool StoreText(StoryRecord &record, const FieldSpec &spec, const std::string &token) {
-    size_t limit = spec.kind == FieldKind::Text ? textFieldBytes : nameFieldBytes;
+  bool StoreText(StoryRecord &record, const FieldSpec &format, const std::string &token) {
+    size_t limit = format.kind == FieldKind::Text ? textFieldBytes : nameFieldBytes;
     if (token.size() > limit) {
       std::string shown =
-          spec.kind == FieldKind::Text ? "" : " \"" + Cp932ToUtf8Lossy(token) + "\"";
-      Error(record, std::string(spec.name) + shown + " is " + std::to_string(token.size()) +
+          format.kind == FieldKind::Text ? "" : " \"" + Cp932ToUtf8Lossy(token) + "\"";
+      Error(record, std::string(format.name) + shown + " is " + std::to_string(token.size()) +
                         " bytes, longer than its field (" + std::to_string(limit) + ")");
     }
-    record.*spec.text = token.substr(0, limit);
+    record.*format.text = token.substr(0, limit);
     return token.size() > limit;
   }
 

@@ -72,5 +72,8 @@ struct GameState {
 
 extern GameState game;
 
+// Copies a name into a name field, at most 39 bytes and the terminator.
+void StoreName(char *field, const char *value);
+
 // Back to the title screen: closes the scenario stream and stores the reset values.
 void ResetToTitle();

@@ -25,3 +25,5 @@ void SetLayoutRect(ScreenLayout &layout, int top, int bottom, int right, int lef
 void SetLayoutCell(ScreenLayout &layout, int cellWidth, int lineHeight);
 // The screen rectangle (left, top, right, bottom) of the layout's rectangle fields.
 RECT LayoutRect(const ScreenLayout &layout);
+// A rectangle built through a fresh layout, for the routines that draw at their own places.
+RECT ScreenRect(int left, int top, int right, int bottom);

@@ -1,0 +1,31 @@
+#include "display/layers.h"
+
+#include "display/display_setup.h"
+#include "display/screen_layout.h"
+
+namespace {
+
+constexpr DWORD opaque = DDBLT_WAIT;
+constexpr DWORD keyed = DDBLT_WAIT | DDBLT_KEYSRC;
+
+// The whole picture, scaled to the layer's rectangle; a missing picture draws nothing.
+void DrawLayer(IDirectDrawSurface7 *surface, int top, int bottom, int right, int left,
+               DWORD flags) {
+  ScreenLayout layout = MakeLayout();
+  SetLayoutRect(layout, top, bottom, right, left);
+  RECT destination = LayoutRect(layout);
+  if (surface && backBuffer)
+    backBuffer->Blt(&destination, surface, nullptr, flags, nullptr);
+}
+
+} // namespace
+
+void DrawBackground() { DrawLayer(backgroundSurface, 0, 600, 800, 0, opaque); }
+
+void DrawCharacter() { DrawLayer(characterSurface, 28, 600, 602, 198, keyed); }
+
+void DrawMessageWindow() { DrawLayer(windowSurface, 425, 575, 750, 50, keyed); }
+
+void DrawChoiceHighlight(int offset) {
+  DrawLayer(choiceBarSurface, 439 + offset, 464 + offset, 627, 57, keyed);
+}

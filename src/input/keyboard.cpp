@@ -1,0 +1,92 @@
+#include "input/keyboard.h"
+
+#include "core/game_state.h"
+#include "input/leave_question.h"
+#include "platform/win32.h"
+#include "scenario/advance.h"
+
+IDirectInput8A *directInput = nullptr;
+IDirectInputDevice8A *keyboardDevice = nullptr;
+
+namespace {
+
+void Report(const char *text) { MessageBoxA(game.mainWindow, text, "ウィンドウ", MB_OK); }
+
+template <typename Object> void ReleaseObject(Object *&object) {
+  if (object)
+    object->Release();
+  object = nullptr;
+}
+
+// Enter's leave question asks only with the pointer over the hide button.
+bool PointerOverHideButton() {
+  return game.mouseX >= 720 && game.mouseX <= 750 && game.mouseY >= 425 && game.mouseY <= 445;
+}
+
+bool KeyDown(const BYTE keys[256], BYTE code) { return (keys[code] & 0x80) != 0; }
+
+} // namespace
+
+int InitKeyboard() {
+  if (DirectInput8Create(game.moduleInstance, DIRECTINPUT_VERSION, IID_IDirectInput8A,
+                         reinterpret_cast<void **>(&directInput), nullptr) != DI_OK) {
+    Report("DINPUTキーボード");
+    return 0;
+  }
+  if (directInput->CreateDevice(GUID_SysKeyboard, &keyboardDevice, nullptr) != DI_OK) {
+    ReleaseObject(directInput);
+    Report("DINPUTキーボード2");
+    return 0;
+  }
+  if (keyboardDevice->SetDataFormat(&c_dfDIKeyboard) != DI_OK) {
+    Report("DINPUT3");
+    ReleaseObject(keyboardDevice);
+    ReleaseObject(directInput);
+    return 0;
+  }
+  if (keyboardDevice->SetCooperativeLevel(game.mainWindow, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND) !=
+      DI_OK) {
+    ReleaseObject(keyboardDevice);
+    ReleaseObject(directInput);
+    Report("DINPUT4");
+    return 0;
+  }
+  keyboardDevice->Acquire();
+  return 1;
+}
+
+int PollKeyboard() {
+  BYTE keys[256] = {};
+  if (!keyboardDevice || keyboardDevice->GetDeviceState(sizeof keys, keys) != DI_OK) {
+    Report("DINPUTキーボードバッテン");
+    return 0;
+  }
+  game.keyEnter = KeyDown(keys, DIK_RETURN);
+  game.keyTab = KeyDown(keys, DIK_TAB);
+  game.keyEscape = KeyDown(keys, DIK_ESCAPE);
+  return 1;
+}
+
+int HandleKeys() {
+  if (game.keyEnter == 1) {
+    if (PointerOverHideButton() && game.pictureOnly == 0)
+      AskLeaveQuestion(MB_OKCANCEL);
+    if (game.choiceMode == 0) {
+      AdvanceStory();
+    } else if (game.selectedChoice >= 1 && game.selectedChoice <= 3) {
+      AdvanceStory();
+      game.choiceMode = 0;
+    }
+    game.pictureOnly = 0;
+  }
+  if (game.keyEscape == 1)
+    PostQuitMessage(0);
+  if (game.keyTab == 1)
+    AskLeaveQuestion(MB_OKCANCEL);
+  return 1;
+}
+
+void ReleaseKeyboard() {
+  ReleaseObject(keyboardDevice);
+  ReleaseObject(directInput);
+}

@@ -1,0 +1,77 @@
+#include "input/title_screen.h"
+
+#include "core/game_state.h"
+#include "display/display_setup.h"
+#include "display/screen_layout.h"
+#include "input/leave_question.h"
+#include "music/background_music.h"
+#include "platform/win32.h"
+#include "save/save_file.h"
+
+namespace {
+
+constexpr int titleRowUnit = 17;
+constexpr int menuTop = 370;
+constexpr int menuLeft = 345;
+constexpr int menuRight = 456;
+constexpr int enlargement = 10;
+
+bool InRows(int y, int firstRow) {
+  return y >= menuTop + firstRow * titleRowUnit && y <= menuTop + (firstRow + 1) * titleRowUnit;
+}
+
+} // namespace
+
+void HoverTitleMenu() {
+  int x = game.mouseX;
+  int y = game.mouseY;
+  if (x < menuLeft || x > menuRight)
+    game.titleSelection = 0;
+  else if (InRows(y, 0))
+    game.titleSelection = 1;
+  else if (InRows(y, 3))
+    game.titleSelection = 2;
+  else if (InRows(y, 6) && game.extraItemEnabled != 0)
+    game.titleSelection = 3;
+  else if (InRows(y, 9))
+    game.titleSelection = 4;
+  else
+    game.titleSelection = 0;
+}
+
+void DrawTitleMenu(int selection) {
+  static constexpr int cellLefts[] = {0, 111, 222, 333};
+  static constexpr int destinationTops[] = {370, 421, 472, 523};
+  for (int item = 1; item <= 4; ++item) {
+    RECT source;
+    SetRect(&source, cellLefts[item - 1], 0, cellLefts[item - 1] + 111, 17);
+    int grow = item == selection ? enlargement : 0;
+    int top = destinationTops[item - 1];
+    RECT destination = ScreenRect(345 - grow, top - grow, 456 + grow, top + 17 + grow);
+    if (titleMenuSurface && backBuffer)
+      backBuffer->Blt(&destination, titleMenuSurface, &source, DDBLT_WAIT | DDBLT_KEYSRC,
+                      nullptr);
+  }
+}
+
+void StartNewGame() {
+  game.inGame = 1;
+  game.stage = 1;
+  StopMusic();
+}
+
+void AskLoadFromTitle() {
+  if (MessageBoxA(game.mainWindow, "ロードしますか？", "ロード", MB_OKCANCEL) != IDOK)
+    return;
+  game.inGame = 1;
+  if (primarySurface)
+    primarySurface->Flip(nullptr, 0);
+  if (!LoadSavedGame()) {
+    // The title screen stays when there is nothing to load.
+    game.inGame = 0;
+    return;
+  }
+  game.titleSelection = 1;
+}
+
+void AskLeaveFromTitle() { AskLeaveQuestion(MB_OKCANCEL); }

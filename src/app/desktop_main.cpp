@@ -1,8 +1,8 @@
+#include "app/desktop_main.h"
+
 #include <cstdio>
-#include <string>
 
 #include "core/win_main.h"
-#include "platform/files.h"
 #include "platform/host.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/win32.h"
@@ -14,7 +14,6 @@ int RunDesktop(bool windowed, const std::string &gameDirectory) {
     std::fprintf(stderr, "vnplayer: no display available (%s)\n", reason.c_str());
     return 1;
   }
-  SetGameDirectory(gameDirectory);
   InstallHost(&host);
   char commandLine[] = "";
   const int code = WinMain(ProgramInstance(), nullptr, commandLine, SW_SHOW);

@@ -11,9 +11,6 @@
 // "2024-05-01_21-07-33.png", with "-2", "-3"... when that name is taken.
 std::string ScreenshotName(const std::tm &localTime, int attempt);
 
-// An 8-bit RGB PNG of the 565 picture; false when the file cannot be written.
-bool WritePng(const std::string &path, const PixelView &picture);
-
 // Writes the picture under `gameDirectory`/screenshots; the path, or nothing.
 std::optional<std::string> SaveScreenshot(const std::string &gameDirectory,
                                           const PixelView &picture);

@@ -16,7 +16,8 @@ SdlHost::Video::~Video() {
 }
 
 SdlHost::SdlHost(bool windowed, const std::string &gameDirectory)
-    : windowed_(windowed), gameDirectory_(std::filesystem::absolute(gameDirectory).string()) {}
+    : windowed_(windowed),
+      gameDirectory_(std::filesystem::absolute(gameDirectory).lexically_normal().string()) {}
 
 SdlHost::~SdlHost() {
   window_.reset();

@@ -1,7 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
-#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -29,6 +29,36 @@ void FitFrameOnDesktop(SDL_Window *window) {
   }
 }
 
+// Mesa's software rasterizers, on a machine without a GPU.
+bool RendersInSoftware(SDL_Renderer *renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0)
+    return false;
+  using GetString = const unsigned char *(*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char *name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name)
+    return false;
+  const std::string_view rendererName(reinterpret_cast<const char *>(name));
+  for (const char *soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (rendererName.find(soft) != std::string_view::npos)
+      return true;
+  return false;
+}
+
+// The GPU with vsync; without one SDL's own software renderer drawing straight into
+// the window, which costs a fraction of the CPU of a software-rasterized OpenGL.
+SDL_Renderer *CreateRenderer(SDL_Window *window) {
+  SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && RendersInSoftware(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    renderer = SDL_CreateRenderer(window, -1, 0);
+  }
+  return renderer ? renderer : SDL_CreateRenderer(window, -1, 0);
+}
+
 } // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::OpenGame(const std::string &titleUtf8, bool windowed) {
@@ -51,9 +81,7 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenPlain(const std::string &titleUtf8, Pi
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Wrap(SDL_Window *window, PixelSize picture) {
-  SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer)
-    renderer = SDL_CreateRenderer(window, -1, 0);
+  SDL_Renderer *renderer = CreateRenderer(window);
   if (!renderer) {
     SDL_DestroyWindow(window);
     return nullptr;

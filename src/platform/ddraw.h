@@ -99,8 +99,8 @@ private:
   HDC dc_ = nullptr;
   // The flip chain: the front owns its back buffer; the back buffer points back.
   IDirectDrawSurface7 *backBuffer_ = nullptr;
+  IDirectDrawSurface7 *front_ = nullptr;
   bool isPrimary_ = false;
-  bool isBackBuffer_ = false;
 };
 
 class IDirectDraw7 : public PlatformObject {

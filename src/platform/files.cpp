@@ -6,7 +6,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,15 +61,24 @@ void LogOpen(const char *name, bool found) {
 }
 
 std::optional<std::string> ReadHostFile(const std::string &path) {
+  int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0)
+    return std::nullopt;
   struct stat info;
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-    return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad())
-    return std::nullopt;
+  std::optional<std::string> bytes;
+  if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
+    std::string contents(static_cast<size_t>(info.st_size), '\0');
+    size_t done = 0;
+    while (done < contents.size()) {
+      ssize_t n = ::read(descriptor, contents.data() + done, contents.size() - done);
+      if (n <= 0)
+        break;
+      done += static_cast<size_t>(n);
+    }
+    contents.resize(done);
+    bytes = std::move(contents);
+  }
+  ::close(descriptor);
   return bytes;
 }
 

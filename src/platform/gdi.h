@@ -18,6 +18,11 @@ constexpr DWORD PROOF_QUALITY = 2;
 constexpr DWORD FIXED_PITCH = 0x1;
 constexpr DWORD FF_MODERN = 0x30;
 
+struct SIZE {
+  LONG cx;
+  LONG cy;
+};
+
 struct BITMAP {
   LONG bmType;
   LONG bmWidth;
@@ -52,6 +57,9 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 int SetBkMode(HDC dc, int mode);
 COLORREF SetTextColor(HDC dc, COLORREF color);
 BOOL TextOutA(HDC dc, int x, int y, const char *text, int length);
+// The desktop host's dialogs: the width of the text (the sum of its advances) and the
+// height of the font's cell.
+BOOL GetTextExtentPoint32A(HDC dc, const char *text, int length, SIZE *size);
 
 // Called by tests: GDI objects and device contexts alive.
 int LiveGdiObjects();

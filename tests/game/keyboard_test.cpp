@@ -47,8 +47,9 @@ TEST_F(KeyboardTest, EnterOverTheHideButtonAsksToLeaveAndStillAdvances) {
     int before = game.recordIndex;
     Press(DIK_RETURN);
     EXPECT_EQ(host.boxes.size(), c.asks ? 1u : 0u) << c.x << "," << c.y;
-    if (c.asks)
+    if (c.asks) {
       EXPECT_EQ(host.boxes[0].type, MB_OKCANCEL);
+    }
     EXPECT_EQ(game.recordIndex - before, 1);
     EXPECT_EQ(game.pictureOnly, 0);
     host.boxes.clear();

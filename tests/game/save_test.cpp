@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "core/game_state.h"
@@ -134,8 +135,9 @@ TEST_F(SaveTest, BrokenSaveFilesNeverHangOrOverrun) {
     OpenStory();
     dir.Write("save/save.txt", c.contents);
     LoadSavedGame();
-    if (c.text)
+    if (c.text) {
       EXPECT_EQ(Text(), c.text) << c.contents;
+    }
     EXPECT_LE(std::strlen(game.savedBackgroundName), 39u);
     EXPECT_EQ(game.fastForwarding, 0);
     ResetToTitle();

@@ -1,0 +1,130 @@
+#include "platform/bitmap_file.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/ddraw.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr int64_t kMaxSide = 16384;
+constexpr int64_t kMaxPixels = 64 * 1024 * 1024;
+
+int64_t Little(std::string_view bytes, size_t at, int size) {
+  uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i)
+    value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  if (size == 4)
+    return static_cast<int32_t>(value);
+  return value;
+}
+
+// Looks at the header only, before anything is allocated for the pixels.
+bool SizeIsSane(std::string_view bytes) {
+  if (bytes.size() < 26 || bytes.size() > INT32_MAX || bytes[0] != 'B' || bytes[1] != 'M')
+    return false;
+  const bool os2 = Little(bytes, 14, 4) == 12;
+  const int64_t width = Little(bytes, 18, os2 ? 2 : 4);
+  const int64_t height = std::llabs(Little(bytes, os2 ? 20 : 22, os2 ? 2 : 4));
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+         width * height <= kMaxPixels;
+}
+
+struct SurfaceFree {
+  void operator()(SDL_Surface *surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// SDL checks the indices of uncompressed files against the palette but not those of
+// run-length encoded ones.
+bool IndicesInPalette(const SDL_Surface &surface) {
+  const SDL_Palette *palette = surface.format->palette;
+  if (!palette)
+    return true;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto *row = static_cast<const uint8_t *>(surface.pixels) + y * surface.pitch;
+    if (*std::max_element(row, row + surface.w) >= palette->ncolors)
+      return false;
+  }
+  return true;
+}
+
+uint16_t To565(uint32_t argb) {
+  return static_cast<uint16_t>((argb >> 8 & 0xF800) | (argb >> 5 & 0x07E0) | (argb >> 3 & 0x001F));
+}
+
+} // namespace
+
+BitmapObject *DecodeBitmapFile(std::string_view bytes) {
+  if (!SizeIsSane(bytes))
+    return nullptr;
+  SurfacePtr decoded(
+      SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  if (!decoded || !IndicesInPalette(*decoded))
+    return nullptr;
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb)
+    return nullptr;
+  auto pixels = std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(argb->w) * argb->h);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto *row = reinterpret_cast<const uint32_t *>(
+        static_cast<const uint8_t *>(argb->pixels) + y * argb->pitch);
+    std::transform(row, row + argb->w, pixels->begin() + static_cast<ptrdiff_t>(y) * argb->w,
+                   To565);
+  }
+  return new BitmapObject(argb->w, argb->h, std::move(pixels));
+}
+
+HANDLE LoadImageA(HINSTANCE /*instance*/, const char *name, UINT type, int /*width*/,
+                  int /*height*/, UINT flags) {
+  if (!name || type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE) == 0)
+    return nullptr;
+  const std::optional<std::string> bytes = ReadGameFile(name);
+  if (!bytes)
+    return nullptr;
+  return static_cast<HGDIOBJ>(DecodeBitmapFile(*bytes));
+}
+
+namespace {
+
+// One axis of a copy: moves the start and shortens the length so that both the
+// destination and the source span stay inside their sizes.
+bool ClipSpan(int &dest, int &source, int &length, int destSize, int sourceSize) {
+  if (dest < 0) {
+    source -= dest;
+    length += dest;
+    dest = 0;
+  }
+  if (source < 0) {
+    dest -= source;
+    length += source;
+    source = 0;
+  }
+  length = std::min({length, destSize - dest, sourceSize - source});
+  return length > 0;
+}
+
+} // namespace
+
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+            DWORD rop) {
+  if (rop != SRCCOPY || !dest || !dest->surface || !source || !source->bitmap ||
+      source->bitmap->kind != GdiObject::Kind::Bitmap)
+    return FALSE;
+  const auto &bitmap = static_cast<const BitmapObject &>(*source->bitmap);
+  IDirectDrawSurface7 &surface = *dest->surface;
+  if (!ClipSpan(x, sourceX, width, surface.Width(), bitmap.width) ||
+      !ClipSpan(y, sourceY, height, surface.Height(), bitmap.height))
+    return TRUE;
+  for (int row = 0; row < height; ++row)
+    std::memcpy(surface.Pixels() + static_cast<ptrdiff_t>(y + row) * surface.Width() + x,
+                bitmap.pixels->data() + static_cast<ptrdiff_t>(sourceY + row) * bitmap.width +
+                    sourceX,
+                static_cast<size_t>(width) * sizeof(uint16_t));
+  return TRUE;
+}

@@ -1,0 +1,16 @@
+// Which installed font stands in for a Windows face name.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct FontFile {
+  std::string path;
+  int index = 0;      // the face within the file
+  std::string family; // the first family name fontconfig gives for it
+};
+
+// Called by CreateFontA, once per face name (UTF-8): the face fontconfig prefers, with
+// the Windows Japanese gothic names mapped to IPAPGothic; any Japanese gothic when that
+// face has no Japanese. Nothing when no installed font has Japanese.
+std::optional<FontFile> MatchFontFile(const std::string &family);

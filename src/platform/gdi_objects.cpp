@@ -1,0 +1,103 @@
+#include "platform/gdi_objects.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+#include <utility>
+
+namespace {
+
+// Every handle alive, so that a stale or foreign handle is refused instead of followed.
+std::unordered_set<const GdiObject *> &LiveObjects() {
+  static std::unordered_set<const GdiObject *> live;
+  return live;
+}
+
+std::unordered_set<DeviceContext *> &LiveContexts() {
+  static std::unordered_set<DeviceContext *> live;
+  return live;
+}
+
+bool IsLive(const GdiObject *object) {
+  return object && LiveObjects().contains(object);
+}
+bool IsLive(DeviceContext *dc) {
+  return dc && LiveContexts().contains(dc);
+}
+
+GdiObject *&Slot(DeviceContext &dc, GdiObject::Kind kind) {
+  return kind == GdiObject::Kind::Bitmap ? dc.bitmap : dc.font;
+}
+
+} // namespace
+
+GdiObject::GdiObject(Kind kind) : kind(kind) {
+  LiveObjects().insert(this);
+}
+
+GdiObject::~GdiObject() {
+  LiveObjects().erase(this);
+}
+
+BitmapObject::BitmapObject(int width, int height,
+                           std::shared_ptr<const std::vector<uint16_t>> pixels)
+    : GdiObject(Kind::Bitmap), width(width), height(height), pixels(std::move(pixels)) {}
+
+DeviceContext::DeviceContext() {
+  LiveContexts().insert(this);
+}
+
+DeviceContext::~DeviceContext() {
+  LiveContexts().erase(this);
+}
+
+HDC CreateCompatibleDC(HDC /*dc*/) {
+  return new DeviceContext;
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+  if (!IsLive(dc) || !IsLive(object))
+    return nullptr;
+  const bool bitmapIntoMemory = object->kind == GdiObject::Kind::Bitmap && !dc->surface;
+  if (!bitmapIntoMemory && object->kind != GdiObject::Kind::Font)
+    return nullptr;
+  return std::exchange(Slot(*dc, object->kind), object);
+}
+
+BOOL DeleteDC(HDC dc) {
+  if (!IsLive(dc) || dc->surface)
+    return FALSE;
+  delete dc;
+  return TRUE;
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+  if (!IsLive(object))
+    return FALSE;
+  if (object->stock)
+    return TRUE;
+  // A context that still holds the object forgets it, so that it never draws with a
+  // deleted one.
+  for (DeviceContext *dc : LiveContexts()) {
+    if (dc->bitmap == object)
+      dc->bitmap = nullptr;
+    if (dc->font == object)
+      dc->font = nullptr;
+  }
+  delete object;
+  return TRUE;
+}
+
+int GetObjectA(HGDIOBJ object, int size, void *out) {
+  if (!IsLive(object) || object->kind != GdiObject::Kind::Bitmap || !out || size <= 0)
+    return 0;
+  const auto &bitmap = static_cast<const BitmapObject &>(*object);
+  const BITMAP info{0, bitmap.width, bitmap.height, bitmap.width * 2, 1, 16, nullptr};
+  const int stored = std::min<int>(size, sizeof info);
+  std::memcpy(out, &info, stored);
+  return stored;
+}
+
+int LiveGdiObjects() {
+  return static_cast<int>(LiveObjects().size() + LiveContexts().size());
+}

@@ -1,0 +1,132 @@
+#include "platform/gdi.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ddraw.h"
+#include "platform/encoding.h"
+#include "platform/font_face.h"
+#include "platform/font_matching.h"
+#include "platform/gdi_objects.h"
+
+namespace {
+
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+// GDI's default background colour, white: there is no SetBkColor.
+constexpr uint16_t kOpaqueBackground = 0xFFFF;
+
+// Every face opened in the run, one per font file, and the face each name resolved to:
+// the game creates and deletes a font for every glyph it draws.
+class FontCache {
+public:
+  FontFace *FaceFor(std::string_view faceName) {
+    auto named = byName_.find(faceName);
+    if (named == byName_.end())
+      named = byName_.emplace(faceName, Resolve(std::string(faceName))).first;
+    return named->second;
+  }
+
+private:
+  FontFace *Resolve(const std::string &faceName) {
+    std::optional<FontFile> file = MatchFontFile(Cp932ToUtf8Lossy(faceName));
+    if (!file)
+      return nullptr;
+    std::unique_ptr<FontFace> &face = byFile_[{file->path, file->index}];
+    if (!face)
+      face = FontFace::Open(file->path, file->index);
+    return face.get();
+  }
+
+  std::map<std::string, FontFace *, std::less<>> byName_;
+  std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> byFile_;
+};
+
+FontCache &Fonts() {
+  static FontCache cache;
+  return cache;
+}
+
+FontObject *SelectedFont(HDC dc) {
+  if (!dc->font || dc->font->kind != GdiObject::Kind::Font)
+    return nullptr;
+  return static_cast<FontObject *>(dc->font);
+}
+
+bool ValidText(const char *text, int length) {
+  return length >= 0 && (text || length == 0);
+}
+
+void FillClipped(const PixelTarget &target, long long left, long long top, long long right,
+                 long long bottom, uint16_t pixel) {
+  for (long long y = std::max(top, 0LL); y < std::min(bottom, 0LL + target.height); ++y)
+    for (long long x = std::max(left, 0LL); x < std::min(right, 0LL + target.width); ++x)
+      target.pixels[y * target.pitch + x] = pixel;
+}
+
+} // namespace
+
+FontObject::FontObject(FontFace *face, int pixelsPerEm)
+    : GdiObject(Kind::Font), face(face), pixelsPerEm(pixelsPerEm) {}
+
+HFONT CreateFontA(int height, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD,
+                  DWORD, const char *faceName) {
+  FontFace *face = Fonts().FaceFor(faceName ? faceName : "");
+  return new FontObject(face, face ? face->PixelsPerEm(height) : 0);
+}
+
+int SetBkMode(HDC dc, int mode) {
+  if (!dc || (mode != TRANSPARENT && mode != OPAQUE))
+    return 0;
+  int previous = dc->backgroundMode;
+  dc->backgroundMode = mode;
+  return previous;
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+  if (!dc)
+    return CLR_INVALID;
+  COLORREF previous = dc->textColor;
+  dc->textColor = color;
+  return previous;
+}
+
+BOOL TextOutA(HDC dc, int x, int y, const char *text, int length) {
+  if (!dc || !dc->surface || !ValidText(text, length))
+    return FALSE;
+  FontObject *font = SelectedFont(dc);
+  if (!font)
+    return FALSE;
+  if (!font->face || length == 0)
+    return TRUE;
+  std::u32string points = Cp932ToCodePoints(std::string(text, length));
+  IDirectDrawSurface7 *surface = dc->surface;
+  PixelTarget target{surface->Pixels(), surface->Width(), surface->Height(), surface->Width()};
+  FontFace &face = *font->face;
+  if (dc->backgroundMode == OPAQUE)
+    FillClipped(target, x, y, x + face.Advance(font->pixelsPerEm, points),
+                y + face.Ascent(font->pixelsPerEm) + face.Descent(font->pixelsPerEm),
+                kOpaqueBackground);
+  face.Draw(target, font->pixelsPerEm, x, y, points, dc->textColor);
+  return TRUE;
+}
+
+BOOL GetTextExtentPoint32A(HDC dc, const char *text, int length, SIZE *size) {
+  if (!dc || !size || !ValidText(text, length))
+    return FALSE;
+  FontObject *font = SelectedFont(dc);
+  if (!font)
+    return FALSE;
+  *size = {0, 0};
+  if (!font->face)
+    return TRUE;
+  FontFace &face = *font->face;
+  long long width =
+      length == 0 ? 0
+                  : face.Advance(font->pixelsPerEm, Cp932ToCodePoints(std::string(text, length)));
+  size->cx = static_cast<LONG>(std::min(width, 0x7FFFFFFFLL));
+  size->cy = face.Ascent(font->pixelsPerEm) + face.Descent(font->pixelsPerEm);
+  return TRUE;
+}

@@ -155,8 +155,7 @@ wait_still page "$out/title.png" || fail "the first page did not appear"
 reference page "move 400 378
 frames 5
 click
-settle
-frames 5"
+wait 3000"
 [ "$(difference "$work/page.png" "$out/page.png")" = 0 ] || fail "the first page differs from the runner's"
 [ "$(difference "$out/title.png" "$out/page.png")" != 0 ] || fail "the page looks like the title"
 

@@ -30,6 +30,12 @@ bool SdlHost::Start(std::string &reason) {
     return false;
   }
   video_.on = true;
+  // Without a display SDL falls back to drivers that show nothing; those only on request.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    reason = "no X11 or Wayland display; SDL found only its " + driver + " driver";
+    return false;
+  }
   return true;
 }
 
@@ -86,7 +92,7 @@ bool SdlHost::Translate(const SDL_Event &event) {
     return false;
   case SDL_KEYDOWN:
     if (window_)
-      HandleDesktopKey(event.key, *window_);
+      HandleDesktopKey(event.key, *window_, window_->Shown());
     return false;
   default:
     return false;
@@ -142,7 +148,8 @@ bool SdlHost::RequestClose() {
   return closePosted_;
 }
 
-void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window) {
+void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window,
+                               const PixelView &onScreen) {
   if (event.repeat)
     return;
   switch (DesktopKeyFor(event.keysym.scancode)) {
@@ -151,9 +158,9 @@ void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window
       window.ToggleFullScreen();
     return;
   case DesktopKey::Screenshot:
-    if (!window.HasShown())
+    if (!onScreen.pixels || onScreen.width <= 0)
       return;
-    if (const std::optional<std::string> path = SaveScreenshot(gameDirectory_, window.Shown()))
+    if (const std::optional<std::string> path = SaveScreenshot(gameDirectory_, onScreen))
       std::fprintf(stderr, "vnplayer: screenshot %s\n", path->c_str());
     else
       std::fprintf(stderr, "vnplayer: cannot write a screenshot in %s/screenshots\n",
@@ -175,38 +182,39 @@ int SdlHost::AskBox(HWND, const char *text, const char *caption, UINT type) {
     std::unique_ptr<SdlWindow> own = SdlWindow::OpenPlain(captionUtf8, dialog.Area());
     return own ? RunDialog(dialog, *own, nullptr) : dialog.Input().CloseAnswer();
   }
-  // The picture behind, kept apart: showing the dialog replaces what is on screen.
-  std::vector<uint16_t> behind;
-  PixelView behindView{nullptr, 0, 0, 0};
-  if (window_->HasShown()) {
-    const PixelView shown = window_->Shown();
-    behind.assign(shown.pixels, shown.pixels + static_cast<size_t>(shown.pitch) * shown.height);
-    behindView = {behind.data(), shown.width, shown.height, shown.pitch};
+  // Before the game's first picture the window is black.
+  std::vector<uint16_t> black;
+  PixelView behind = window_->Shown();
+  if (!window_->HasShown()) {
+    black.assign(static_cast<size_t>(kGamePicture.width) * kGamePicture.height, 0);
+    behind = {black.data(), kGamePicture.width, kGamePicture.height, kGamePicture.width};
   }
-  const int answer = RunDialog(dialog, *window_, behind.empty() ? nullptr : &behindView);
+  const int answer = RunDialog(dialog, *window_, &behind);
   PostPointerWhereItIs();
   return answer;
 }
 
 int SdlHost::RunDialog(QuestionDialog &dialog, SdlWindow &window, const PixelView *behind) {
   int hovered = -2, held = -2;
+  PixelView shown{nullptr, 0, 0, 0};
   for (;;) {
     DialogInput &input = dialog.Input();
     if (input.Hovered() != hovered || input.Held() != held) {
       hovered = input.Hovered();
       held = input.Held();
-      window.Show(dialog.Paint(behind));
+      shown = dialog.Paint(behind);
+      window.ShowOver(shown);
     }
     SDL_Event event;
     if (!SDL_WaitEvent(&event))
       continue;
-    if (const std::optional<int> answer = DialogEvent(dialog, window, event))
+    if (const std::optional<int> answer = DialogEvent(dialog, window, shown, event))
       return *answer;
   }
 }
 
 std::optional<int> SdlHost::DialogEvent(QuestionDialog &dialog, SdlWindow &window,
-                                        const SDL_Event &event) {
+                                        const PixelView &shown, const SDL_Event &event) {
   DialogInput &input = dialog.Input();
   const bool gameWindow = &window == window_.get();
   switch (event.type) {
@@ -241,7 +249,7 @@ std::optional<int> SdlHost::DialogEvent(QuestionDialog &dialog, SdlWindow &windo
       return std::nullopt;
     return input.PointerReleased(window.ToPicture(event.button.x, event.button.y));
   case SDL_KEYDOWN:
-    HandleDesktopKey(event.key, window);
+    HandleDesktopKey(event.key, window, shown);
     if (!event.key.repeat)
       input.KeyPressed(DialogKeyFor(event.key.keysym.scancode));
     return std::nullopt;

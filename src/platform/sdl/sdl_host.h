@@ -48,9 +48,11 @@ private:
   bool PostPointer(UINT message, int windowX, int windowY);
   bool PostPointerWhereItIs();
   bool RequestClose();
-  void HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window);
+  void HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window,
+                        const PixelView &onScreen);
   int RunDialog(QuestionDialog &dialog, SdlWindow &window, const PixelView *behind);
-  std::optional<int> DialogEvent(QuestionDialog &dialog, SdlWindow &window, const SDL_Event &event);
+  std::optional<int> DialogEvent(QuestionDialog &dialog, SdlWindow &window, const PixelView &shown,
+                                 const SDL_Event &event);
 
   Video video_; // first in, last out: SDL_Quit after everything else
   bool windowed_;

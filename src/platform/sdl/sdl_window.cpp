@@ -99,8 +99,24 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::Show(const PixelView &picture) {
-  if (SameAsShown(picture))
+  if (!over_ && SameAsShown(picture))
     return;
+  const size_t width = picture.width;
+  shown_.resize(width * picture.height);
+  for (int y = 0; y < picture.height; ++y)
+    std::memcpy(&shown_[y * width], picture.pixels + static_cast<size_t>(y) * picture.pitch,
+                width * 2);
+  shownSize_ = {picture.width, picture.height};
+  Upload(Shown());
+  over_ = false;
+}
+
+void SdlWindow::ShowOver(const PixelView &picture) {
+  Upload(picture);
+  over_ = true;
+}
+
+void SdlWindow::Upload(const PixelView &picture) {
   if (!texture_ || picture.width != size_.width || picture.height != size_.height) {
     if (texture_)
       SDL_DestroyTexture(texture_);
@@ -108,21 +124,18 @@ void SdlWindow::Show(const PixelView &picture) {
                                  picture.width, picture.height);
     size_ = {picture.width, picture.height};
   }
-  shown_.resize(static_cast<size_t>(size_.width) * size_.height);
-  for (int y = 0; y < size_.height; ++y)
-    std::memcpy(&shown_[static_cast<size_t>(y) * size_.width],
-                picture.pixels + static_cast<size_t>(y) * picture.pitch, size_.width * 2);
   if (texture_)
-    SDL_UpdateTexture(texture_, nullptr, shown_.data(), size_.width * 2);
+    SDL_UpdateTexture(texture_, nullptr, picture.pixels, picture.pitch * 2);
   Redraw();
 }
 
 bool SdlWindow::SameAsShown(const PixelView &picture) const {
-  if (shown_.empty() || picture.width != size_.width || picture.height != size_.height)
+  const int width = shownSize_.width;
+  if (shown_.empty() || picture.width != width || picture.height != shownSize_.height)
     return false;
-  for (int y = 0; y < size_.height; ++y) {
-    if (std::memcmp(&shown_[static_cast<size_t>(y) * size_.width],
-                    picture.pixels + static_cast<size_t>(y) * picture.pitch, size_.width * 2) != 0)
+  for (int y = 0; y < picture.height; ++y) {
+    if (std::memcmp(&shown_[static_cast<size_t>(y) * width],
+                    picture.pixels + static_cast<size_t>(y) * picture.pitch, width * 2) != 0)
       return false;
   }
   return true;

@@ -25,16 +25,20 @@ public:
   Uint32 Id() const { return SDL_GetWindowID(window_); }
   bool HasFocus() const { return SDL_GetKeyboardFocus() == window_; }
 
-  // Uploads and presents the picture; one identical to the picture on screen costs
-  // only the comparison.
+  // Uploads and presents a picture of the game; one identical to the picture on
+  // screen costs only the comparison.
   void Show(const PixelView &picture);
+  // Shows a picture over the game's, such as a dialog, until the next Show.
+  void ShowOver(const PixelView &picture);
   // Presents the picture on screen again, after the window was uncovered or resized.
   void Redraw();
   void ToggleFullScreen();
   // A pointer position in window coordinates as a pixel of the picture.
   PicturePoint ToPicture(int windowX, int windowY) const;
-  // What Show last showed.
-  PixelView Shown() const { return {shown_.data(), size_.width, size_.height, size_.width}; }
+  // The game's picture that Show last showed.
+  PixelView Shown() const {
+    return {shown_.data(), shownSize_.width, shownSize_.height, shownSize_.width};
+  }
   bool HasShown() const { return !shown_.empty(); }
 
 private:
@@ -42,6 +46,7 @@ private:
       : window_(window), renderer_(renderer), size_(picture) {}
   static std::unique_ptr<SdlWindow> Wrap(SDL_Window *window, PixelSize picture);
   bool SameAsShown(const PixelView &picture) const;
+  void Upload(const PixelView &picture);
   Placement Place() const;
 
   SDL_Window *window_;
@@ -49,4 +54,6 @@ private:
   SDL_Texture *texture_ = nullptr;
   PixelSize size_; // of the picture
   std::vector<uint16_t> shown_;
+  PixelSize shownSize_{0, 0};
+  bool over_ = false; // the texture holds something other than shown_
 };

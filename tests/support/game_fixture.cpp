@@ -44,9 +44,9 @@ GameTest::~GameTest() {
 
 void GameTest::WritePicture(const std::string &relative, int width, int height, uint16_t colour,
                             bool blackTopLeft) {
-  WriteBmp24(dir.path() + "/" + relative, width, height, [&](int x, int y) {
-    return blackTopLeft && x == 0 && y == 0 ? 0u : Rgb(colour);
-  });
+  dir.Write(relative, EncodeBmp24(width, height, [&](int x, int y) {
+              return blackTopLeft && x == 0 && y == 0 ? 0u : Rgb(colour);
+            }));
 }
 
 void GameTest::WriteFixedPictures() {

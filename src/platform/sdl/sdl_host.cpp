@@ -19,10 +19,6 @@ SdlHost::SdlHost(bool windowed, const std::string &gameDirectory)
     : windowed_(windowed),
       gameDirectory_(std::filesystem::absolute(gameDirectory).lexically_normal().string()) {}
 
-SdlHost::~SdlHost() {
-  window_.reset();
-}
-
 bool SdlHost::Start(std::string &reason) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -190,6 +186,7 @@ int SdlHost::AskBox(HWND, const char *text, const char *caption, UINT type) {
     behind = {black.data(), kGamePicture.width, kGamePicture.height, kGamePicture.width};
   }
   const int answer = RunDialog(dialog, *window_, &behind);
+  window_->Uncover();
   PostPointerWhereItIs();
   return answer;
 }

@@ -20,7 +20,6 @@ class QuestionDialog;
 class SdlHost : public Host {
 public:
   SdlHost(bool windowed, const std::string &gameDirectory);
-  ~SdlHost() override;
 
   // SDL's video; false when there is no display, with SDL's reason.
   bool Start(std::string &reason);

@@ -116,6 +116,20 @@ void SdlWindow::ShowOver(const PixelView &picture) {
   over_ = true;
 }
 
+void SdlWindow::Uncover() {
+  if (!over_)
+    return;
+  over_ = false;
+  if (HasShown()) {
+    Upload(Shown());
+    return;
+  }
+  if (texture_)
+    SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  Redraw();
+}
+
 void SdlWindow::Upload(const PixelView &picture) {
   if (!texture_ || picture.width != size_.width || picture.height != size_.height) {
     if (texture_)

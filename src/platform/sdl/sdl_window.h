@@ -28,8 +28,10 @@ public:
   // Uploads and presents a picture of the game; one identical to the picture on
   // screen costs only the comparison.
   void Show(const PixelView &picture);
-  // Shows a picture over the game's, such as a dialog, until the next Show.
+  // Shows a picture over the game's, such as a dialog, until the next Show or Uncover.
   void ShowOver(const PixelView &picture);
+  // Shows the game's picture again (black before the first).
+  void Uncover();
   // Presents the picture on screen again, after the window was uncovered or resized.
   void Redraw();
   void ToggleFullScreen();

@@ -119,10 +119,21 @@ difference() {
   compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1 | cut -d' ' -f1
 }
 
-# fraction FILE CROP EXPRESSION: the share of the crop's pixels for which the
-# ImageMagick expression holds.
+# legible FILE: a dialog's text line in the middle of the picture: a light panel with
+# dark glyphs on it.
+legible() {
+  light=$(fraction "$1" 'p>0.85')
+  dark=$(fraction "$1" 'p<0.3')
+  awk "BEGIN { exit !($light > 0.8 && $dark > 0.01) }" && return 0
+  echo "$1: light $light, dark $dark"
+  return 1
+}
+
+# fraction FILE EXPRESSION: the share of pixels of the middle band, 280 x 60 just above
+# the centre, for which the ImageMagick expression holds.
 fraction() {
-  convert "$1" -crop "$2" +repage -colorspace Gray -fx "$3" -format '%[fx:mean]' info:
+  convert "$1" -gravity center -crop 280x60+0-5 +repage -colorspace Gray -fx "$2" \
+    -format '%[fx:mean]' info:
 }
 
 # reference NAME SCRIPT_LINES: the scripted runner's front surface for the same input.
@@ -161,10 +172,7 @@ wait 3000"
 
 xdotool click 3
 wait_still question "$out/page.png" || fail "the leave question did not appear"
-# Drawn legibly: a light panel in the middle with dark text on it.
-light=$(fraction "$out/question.png" 280x120+260+240 'p>0.85')
-dark=$(fraction "$out/question.png" 280x120+260+240 'p<0.3')
-awk "BEGIN { exit !($light > 0.4 && $dark > 0.01) }" || fail "the question is not legible (light $light, dark $dark)"
+legible "$out/question.png" || fail "the question is not drawn legibly"
 
 xdotool key Return
 wait_game
@@ -192,6 +200,7 @@ while kill -0 "$game_pid" 2>/dev/null && [ "$boxes" -lt 6 ]; do
   kill -0 "$game_pid" 2>/dev/null || break
   boxes=$((boxes + 1))
   shot "$out/empty-$boxes.png"
+  legible "$out/empty-$boxes.png" || fail "start-up message $boxes is not drawn legibly"
   xdotool key --window "$window" Return 2>/dev/null || xdotool key Return
   sleep 0.5
 done

@@ -35,6 +35,8 @@ protected:
       log.push_back(!record.play ? "stop" : "play " + record.name.value_or("-"));
     return log;
   }
+  // Well above the few units of noise left after a stop, whatever the soundfont.
+  static constexpr int audible = 200;
   int Peak(int ms) {
     auto samples = host.RenderAudio(ms * MusicSynth::sampleRate / 1000);
     int peak = 0;
@@ -58,7 +60,7 @@ TEST_F(MusicFramesTest, TitleMusicStartsOnTheFirstTitleFrame) {
   EXPECT_EQ(MusicLog(), std::vector<std::string>{"play midi\\title.mid"});
   EXPECT_EQ(game.musicChangePending, 0);
   ASSERT_TRUE(musicPerformance->Inner().synth->WaitUntilReady());
-  EXPECT_GT(Peak(200), 1000);
+  EXPECT_GT(Peak(200), audible);
   RunFrames(3);
   EXPECT_EQ(MusicLog().size(), 1u);
 }
@@ -137,7 +139,7 @@ TEST_F(MusicFramesTest, FailedRepeatIsReportedAndTheMusicPlaysAllTheSame) {
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"miss|ループ失敗"});
   EXPECT_EQ(MusicLog().back(), "play midi\\other.mid");
   ASSERT_TRUE(musicPerformance->Inner().synth->WaitUntilReady());
-  EXPECT_GT(Peak(200), 1000);
+  EXPECT_GT(Peak(200), audible);
 }
 
 // Whatever step of InitMusic fails, what was made is released exactly once at exit,

@@ -25,13 +25,14 @@ public:
     auto solid = [](uint32_t rgb) { return [rgb](int x, int y) { return x + y ? rgb : 0u; }; };
     for (const char *name : {"bmp/MW.bmp", "bmp/bar.bmp", "bmp/titlemsg.bmp", "bmp/white1.bmp",
                              "bmp/white2.bmp", "bmp/black2.bmp", "bmp/black3.bmp"})
-      WriteBmp24(dir.path() + "/" + name, 700, 150, solid(0x336699));
-    WriteBmp24(dir.path() + "/bmp/titlemsg.bmp", 444, 17, solid(0xFFFFFF));
-    WriteBmp24(dir.path() + "/bmp/title.bmp", 800, 600, [](int x, int y) { return x * y; });
-    WriteBmp24(dir.path() + "/bmp/black.bmp", 800, 600, solid(0));
-    WriteBmp24(dir.path() + "/bmp/girl.bmp", 404, 572, [](int x, int y) {
-      return (x - 202) * (x - 202) + (y - 200) * (y - 200) < 150 * 150 ? 0xE0C0A0u : 0u;
-    });
+      dir.Write(name, EncodeBmp24(700, 150, solid(0x336699)));
+    dir.Write("bmp/titlemsg.bmp", EncodeBmp24(444, 17, solid(0xFFFFFF)));
+    dir.Write("bmp/title.bmp",
+              EncodeBmp24(800, 600, [](int x, int y) { return uint32_t(x * y); }));
+    dir.Write("bmp/black.bmp", EncodeBmp24(800, 600, solid(0)));
+    dir.Write("bmp/girl.bmp", EncodeBmp24(404, 572, [](int x, int y) {
+                return (x - 202) * (x - 202) + (y - 200) * (y - 200) < 150 * 150 ? 0xE0C0A0u : 0u;
+              }));
     SetGameDirectory(dir.path());
     game.moduleInstance = ProgramInstance();
     ResetToTitle();

@@ -98,6 +98,10 @@ int GetObjectA(HGDIOBJ object, int size, void *out) {
   return stored;
 }
 
+// Stock objects live for the whole run and are not counted.
 int LiveGdiObjects() {
-  return static_cast<int>(LiveObjects().size() + LiveContexts().size());
+  auto &objects = LiveObjects();
+  auto owned = std::count_if(objects.begin(), objects.end(),
+                             [](const GdiObject *object) { return !object->stock; });
+  return static_cast<int>(owned + LiveContexts().size());
 }

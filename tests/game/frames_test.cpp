@@ -25,9 +25,9 @@ TEST_F(FramesTest, TitleFrameDrawsTheTitleAndTheMenuWithTheHoveredItemEnlarged) 
   RunFrames(1);
   EXPECT_EQ(game.titleSelection, 2);
   EXPECT_EQ(FrontPixel(10, 10), fixture::titleColour);
-  EXPECT_EQ(FrontPixel(345, 370), fixture::menuColour) << "item 1 at its cell";
-  EXPECT_EQ(FrontPixel(344, 370), fixture::titleColour);
-  EXPECT_EQ(FrontPixel(335, 411), fixture::menuColour) << "item 2 grows 10 pixels";
+  EXPECT_EQ(FrontPixel(346, 371), fixture::menuColour) << "item 1 at its cell";
+  EXPECT_EQ(FrontPixel(344, 371), fixture::titleColour);
+  EXPECT_EQ(FrontPixel(336, 412), fixture::menuColour) << "item 2 grows 10 pixels";
   EXPECT_EQ(FrontPixel(465, 447), fixture::menuColour);
   EXPECT_EQ(FrontPixel(466, 448), fixture::titleColour);
 }
@@ -97,7 +97,8 @@ TEST_F(FramesTest, LayerRectangles) {
   EXPECT_EQ(BackPixel(601, 599), 0x03E0);
   EXPECT_NE(BackPixel(602, 300), 0x03E0);
   DrawChoiceHighlight(25);
-  EXPECT_EQ(BackPixel(57, 464), fixture::barColour);
+  EXPECT_EQ(BackPixel(58, 465), fixture::barColour);
+  EXPECT_NE(BackPixel(58, 463), fixture::barColour);
   EXPECT_EQ(BackPixel(626, 488), fixture::barColour);
   EXPECT_NE(BackPixel(626, 489), fixture::barColour);
   ScreenLayout layout = MakeLayout();

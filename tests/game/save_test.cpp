@@ -25,10 +25,13 @@ protected:
     WriteScenario(1, first);
     WriteScenario(2, second);
   }
+  // Turns pages by clicks, letting each page's transition run out.
   void Advance(int pages) {
     for (int i = 0; i < pages; ++i) {
       Click(300, 300);
       HandleMessages();
+      while (game.stage != 0)
+        RunFrames(1);
     }
   }
   std::string SaveFile() { return dir.Read("save/save.txt"); }
@@ -122,9 +125,10 @@ TEST_F(SaveTest, BrokenSaveFilesNeverHangOrOverrun) {
     const char *contents;
     const char *text;
   } cases[] = {
-      {"", "一の1"},
+      // Fields that do not convert keep their values: the counter of the page on screen.
+      {"", "一の2"},
       {"3", "一の4"},
-      {"garbage \x81\xff\x00 bytes", "一の1"},
+      {"garbage \x81\xff\x00 bytes", "一の2"},
       {"2000000000 0 bmp\\title.bmp E E E 0", "一の6"},
       {"-7 0 bmp\\title.bmp E E E 0", "一の1"},
       {"1 9 bmp\\title.bmp E E E 0", nullptr},

@@ -21,6 +21,7 @@ protected:
     game.inGame = 1;
     game.scenarioOpen = 1;
     game.musicChangePending = 0;
+    RunFrames(2); // both buffers show the title's page
   }
   // Runs frames until the stage changes; returns how many flips it showed.
   int RunStage(int limit = 1000) {
@@ -117,7 +118,7 @@ TEST_F(TransitionsTest, FlashRunsStepsZeroToFiveOnceThenOneToFive) {
   game.stage = 5;
   RunFrames(1);
   uint16_t beforeLast = BackPixel(0, 0);
-  RunFrames(1);
+  RunFrames(2); // 25 ms after the arming frame
   EXPECT_EQ(game.flashStep, 2);
   EXPECT_EQ(FrontPixel(0, 0), beforeLast) << "white1 is keyed on its black top-left";
   EXPECT_EQ(FrontPixel(5, 5), fixture::white1Colour);
@@ -155,10 +156,10 @@ TEST_F(TransitionsTest, TimedHoldAdvancesOnce2000MillisecondsAfterItsArmingFrame
 }
 
 TEST_F(TransitionsTest, ClockWrappingDuringAStepMakesItDueAtOnce) {
-  host.clock = 0xFFFFFFF0u;
+  host.clock = 0xFFFFFF00u;
   game.stage = 4;
   RunFrames(1);
-  EXPECT_LT(game.stepDeadline, 0xFFFFFFF0u);
+  EXPECT_LT(game.stepDeadline, 0x800u);
   RunFrames(1);
   EXPECT_NE(game.stage, 4);
 }

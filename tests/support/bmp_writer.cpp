@@ -18,24 +18,24 @@ void PutByte(std::string &out, uint32_t value) {
   out.push_back(static_cast<char>(value));
 }
 
-int FileRow(const BmpSpec &spec, int row) {
-  return spec.topDown ? row : spec.height - 1 - row;
+int FileRow(const BmpSpec &layout, int row) {
+  return layout.topDown ? row : layout.height - 1 - row;
 }
 
 // Uncompressed rows, each padded to four bytes.
-std::string PackedPixels(const BmpSpec &spec) {
+std::string PackedPixels(const BmpSpec &layout) {
   std::string out;
-  const int stride = (spec.width * spec.bitsPerPixel + 31) / 32 * 4;
-  for (int row = 0; row < spec.height; ++row) {
-    const int y = FileRow(spec, row);
+  const int stride = (layout.width * layout.bitsPerPixel + 31) / 32 * 4;
+  for (int row = 0; row < layout.height; ++row) {
+    const int y = FileRow(layout, row);
     std::string line(stride, '\0');
-    for (int x = 0; x < spec.width; ++x) {
-      const uint32_t v = spec.value(x, y);
-      const int bit = x * spec.bitsPerPixel;
+    for (int x = 0; x < layout.width; ++x) {
+      const uint32_t v = layout.value(x, y);
+      const int bit = x * layout.bitsPerPixel;
       char *at = &line[bit / 8];
-      if (spec.bitsPerPixel < 8)
-        *at = static_cast<char>(*at | v << (8 - spec.bitsPerPixel - bit % 8));
-      for (int byte = 0; byte < spec.bitsPerPixel / 8; ++byte)
+      if (layout.bitsPerPixel < 8)
+        *at = static_cast<char>(*at | v << (8 - layout.bitsPerPixel - bit % 8));
+      for (int byte = 0; byte < layout.bitsPerPixel / 8; ++byte)
         at[byte] = static_cast<char>(v >> (8 * byte));
     }
     out += line;
@@ -44,15 +44,15 @@ std::string PackedPixels(const BmpSpec &spec) {
 }
 
 // Encoded runs of one index per row; RLE4 runs repeat a byte holding the index twice.
-std::string RunLengthPixels(const BmpSpec &spec) {
+std::string RunLengthPixels(const BmpSpec &layout) {
   std::string out;
-  const bool four = spec.compression == BmpCompression::Rle4;
-  for (int row = 0; row < spec.height; ++row) {
-    const int y = spec.height - 1 - row;
-    for (int x = 0; x < spec.width;) {
-      const uint32_t index = spec.value(x, y);
+  const bool four = layout.compression == BmpCompression::Rle4;
+  for (int row = 0; row < layout.height; ++row) {
+    const int y = layout.height - 1 - row;
+    for (int x = 0; x < layout.width;) {
+      const uint32_t index = layout.value(x, y);
       int run = 1;
-      while (x + run < spec.width && run < 255 && spec.value(x + run, y) == index)
+      while (x + run < layout.width && run < 255 && layout.value(x + run, y) == index)
         ++run;
       PutByte(out, run);
       PutByte(out, four ? (index << 4 | index) : index);
@@ -79,28 +79,28 @@ uint32_t CompressionCode(BmpCompression compression) {
   return 0;
 }
 
-std::string InfoHeader(const BmpSpec &spec, uint32_t imageBytes) {
+std::string InfoHeader(const BmpSpec &layout, uint32_t imageBytes) {
   std::string out;
-  Put32(out, spec.headerSize);
-  if (spec.headerSize == 12) {
-    Put16(out, spec.width);
-    Put16(out, spec.height);
+  Put32(out, layout.headerSize);
+  if (layout.headerSize == 12) {
+    Put16(out, layout.width);
+    Put16(out, layout.height);
     Put16(out, 1);
-    Put16(out, spec.bitsPerPixel);
+    Put16(out, layout.bitsPerPixel);
     return out;
   }
-  Put32(out, spec.width);
-  Put32(out, spec.topDown ? -spec.height : spec.height);
+  Put32(out, layout.width);
+  Put32(out, layout.topDown ? -layout.height : layout.height);
   Put16(out, 1);
-  Put16(out, spec.bitsPerPixel);
-  Put32(out, CompressionCode(spec.compression));
+  Put16(out, layout.bitsPerPixel);
+  Put32(out, CompressionCode(layout.compression));
   Put32(out, imageBytes);
   Put32(out, 2835); // 72 dpi
   Put32(out, 2835);
-  Put32(out, static_cast<uint32_t>(spec.palette.size()));
+  Put32(out, static_cast<uint32_t>(layout.palette.size()));
   Put32(out, 0);
-  if (spec.headerSize == 124) {
-    for (uint32_t mask : spec.masks)
+  if (layout.headerSize == 124) {
+    for (uint32_t mask : layout.masks)
       Put32(out, mask);
     Put32(out, 0);                  // alpha mask
     Put32(out, 0x73524742);         // sRGB
@@ -109,33 +109,33 @@ std::string InfoHeader(const BmpSpec &spec, uint32_t imageBytes) {
   return out;
 }
 
-std::string ColourTable(const BmpSpec &spec) {
+std::string ColourTable(const BmpSpec &layout) {
   std::string out;
-  std::vector<uint32_t> palette = spec.palette;
+  std::vector<uint32_t> palette = layout.palette;
   // The old header has no colour count: its table always has every entry.
-  if (spec.headerSize == 12 && spec.bitsPerPixel <= 8)
-    palette.resize(size_t{1} << spec.bitsPerPixel);
+  if (layout.headerSize == 12 && layout.bitsPerPixel <= 8)
+    palette.resize(size_t{1} << layout.bitsPerPixel);
   for (uint32_t rgb : palette) {
     PutByte(out, rgb & 0xFF);
     PutByte(out, (rgb >> 8) & 0xFF);
     PutByte(out, (rgb >> 16) & 0xFF);
-    if (spec.headerSize != 12)
+    if (layout.headerSize != 12)
       PutByte(out, 0);
   }
-  if (spec.compression == BmpCompression::Bitfields && spec.headerSize == 40)
-    for (uint32_t mask : spec.masks)
+  if (layout.compression == BmpCompression::Bitfields && layout.headerSize == 40)
+    for (uint32_t mask : layout.masks)
       Put32(out, mask);
   return out;
 }
 
 } // namespace
 
-std::string EncodeBmp(const BmpSpec &spec) {
+std::string EncodeBmp(const BmpSpec &layout) {
   const bool runs =
-      spec.compression == BmpCompression::Rle8 || spec.compression == BmpCompression::Rle4;
-  const std::string pixels = runs ? RunLengthPixels(spec) : PackedPixels(spec);
+      layout.compression == BmpCompression::Rle8 || layout.compression == BmpCompression::Rle4;
+  const std::string pixels = runs ? RunLengthPixels(layout) : PackedPixels(layout);
   const std::string header =
-      InfoHeader(spec, static_cast<uint32_t>(pixels.size())) + ColourTable(spec);
+      InfoHeader(layout, static_cast<uint32_t>(pixels.size())) + ColourTable(layout);
   const uint32_t offset = 14 + static_cast<uint32_t>(header.size());
   std::string out = "BM";
   Put32(out, offset + static_cast<uint32_t>(pixels.size()));
@@ -150,16 +150,16 @@ bool WriteBytes(const std::string &path, const std::string &bytes) {
   return static_cast<bool>(file);
 }
 
-bool WriteBmp(const std::string &path, const BmpSpec &spec) {
-  return WriteBytes(path, EncodeBmp(spec));
+bool WriteBmp(const std::string &path, const BmpSpec &layout) {
+  return WriteBytes(path, EncodeBmp(layout));
 }
 
 std::string EncodeBmp24(int width, int height, const RgbAt &rgb) {
-  BmpSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.value = rgb;
-  return EncodeBmp(spec);
+  BmpSpec layout;
+  layout.width = width;
+  layout.height = height;
+  layout.value = rgb;
+  return EncodeBmp(layout);
 }
 
 bool WriteBmp24(const std::string &path, int width, int height, const RgbAt &rgb) {

@@ -25,9 +25,9 @@ struct BmpSpec {
   std::function<uint32_t(int x, int y)> value;
 };
 
-std::string EncodeBmp(const BmpSpec &spec);
+std::string EncodeBmp(const BmpSpec &layout);
 bool WriteBytes(const std::string &path, const std::string &bytes);
-bool WriteBmp(const std::string &path, const BmpSpec &spec);
+bool WriteBmp(const std::string &path, const BmpSpec &layout);
 // A bottom-up 24-bit picture, the most common kind.
 std::string EncodeBmp24(int width, int height, const RgbAt &rgb);
 bool WriteBmp24(const std::string &path, int width, int height, const RgbAt &rgb);

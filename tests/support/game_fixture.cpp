@@ -1,6 +1,7 @@
 #include "support/game_fixture.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "core/frame.h"
 #include "core/game_state.h"
@@ -10,12 +11,15 @@
 #include "music/background_music.h"
 #include "platform/faults.h"
 #include "platform/files.h"
+#include "platform/music_soundfont.h"
 #include "platform/win32.h"
 #include "scenario/scenario_reader.h"
 #include "support/bmp_writer.h"
 #include "support/sjis.h"
 
 namespace {
+
+constexpr const char *smallSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 uint32_t Rgb(uint16_t colour) {
   uint32_t r = (colour >> 11) & 0x1F, g = (colour >> 5) & 0x3F, b = colour & 0x1F;
@@ -26,6 +30,9 @@ uint32_t Rgb(uint16_t colour) {
 
 GameTest::GameTest() {
   InstallHost(&host);
+  // The small soundfont loads in a fraction of the time, and the tests only need a sound.
+  if (std::filesystem::exists(smallSoundFont))
+    UseSoundFont(smallSoundFont);
   ClearFaults();
   ResetWindowing();
   game = GameState{};
@@ -40,13 +47,14 @@ GameTest::~GameTest() {
   game.scenarioFile = nullptr;
   ResetWindowing();
   ClearFaults();
+  UseSoundFont("");
 }
 
 void GameTest::WritePicture(const std::string &relative, int width, int height, uint16_t colour,
                             bool blackTopLeft) {
-  WriteBmp24(dir.path() + "/" + relative, width, height, [&](int x, int y) {
-    return blackTopLeft && x == 0 && y == 0 ? 0u : Rgb(colour);
-  });
+  dir.Write(relative, EncodeBmp24(width, height, [&](int x, int y) {
+              return blackTopLeft && x == 0 && y == 0 ? 0u : Rgb(colour);
+            }));
 }
 
 void GameTest::WriteFixedPictures() {

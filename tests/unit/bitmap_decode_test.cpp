@@ -29,26 +29,26 @@ std::vector<uint16_t> Expected(const std::function<uint16_t(int, int)> &at) {
 }
 
 BmpSpec Indexed(int bits, BmpCompression compression = BmpCompression::None) {
-  BmpSpec spec;
-  spec.width = kWidth;
-  spec.height = kHeight;
-  spec.bitsPerPixel = bits;
-  spec.compression = compression;
+  BmpSpec layout;
+  layout.width = kWidth;
+  layout.height = kHeight;
+  layout.bitsPerPixel = bits;
+  layout.compression = compression;
   const size_t entries = std::min<size_t>(kColours.size(), size_t{1} << bits);
-  spec.palette.assign(kColours.begin(), kColours.begin() + static_cast<ptrdiff_t>(entries));
-  spec.value = [entries](int x, int y) { return static_cast<uint32_t>((x + 4 * y) % entries); };
-  return spec;
+  layout.palette.assign(kColours.begin(), kColours.begin() + static_cast<ptrdiff_t>(entries));
+  layout.value = [entries](int x, int y) { return static_cast<uint32_t>((x + 4 * y) % entries); };
+  return layout;
 }
 
 BmpSpec Direct(int bits, bool topDown = false, int headerSize = 40) {
-  BmpSpec spec;
-  spec.width = kWidth;
-  spec.height = kHeight;
-  spec.bitsPerPixel = bits;
-  spec.topDown = topDown;
-  spec.headerSize = headerSize;
-  spec.value = Colour;
-  return spec;
+  BmpSpec layout;
+  layout.width = kWidth;
+  layout.height = kHeight;
+  layout.bitsPerPixel = bits;
+  layout.topDown = topDown;
+  layout.headerSize = headerSize;
+  layout.value = Colour;
+  return layout;
 }
 
 // Raw 16-bit pixels: a spread of values including the extremes.
@@ -58,17 +58,17 @@ uint16_t Raw16(int x, int y) {
 
 BmpSpec Sixteen(BmpCompression compression, uint32_t red, uint32_t green, uint32_t blue,
                 int headerSize = 40) {
-  BmpSpec spec;
-  spec.width = kWidth;
-  spec.height = kHeight;
-  spec.bitsPerPixel = 16;
-  spec.compression = compression;
-  spec.headerSize = headerSize;
-  spec.masks[0] = red;
-  spec.masks[1] = green;
-  spec.masks[2] = blue;
-  spec.value = [](int x, int y) { return uint32_t{Raw16(x, y)} & 0x7FFF; };
-  return spec;
+  BmpSpec layout;
+  layout.width = kWidth;
+  layout.height = kHeight;
+  layout.bitsPerPixel = 16;
+  layout.compression = compression;
+  layout.headerSize = headerSize;
+  layout.masks[0] = red;
+  layout.masks[1] = green;
+  layout.masks[2] = blue;
+  layout.value = [](int x, int y) { return uint32_t{Raw16(x, y)} & 0x7FFF; };
+  return layout;
 }
 
 // A 555 value as the display shows it: each channel widened to 8 bits at full scale
@@ -80,19 +80,19 @@ uint16_t From555(uint16_t v) {
 
 struct VariantCase {
   const char *name;
-  BmpSpec spec;
+  BmpSpec layout;
   std::function<uint16_t(int, int)> expected;
   friend void PrintTo(const VariantCase &c, std::ostream *out) { *out << c.name; }
 };
 
-uint16_t FromPalette(const BmpSpec &spec, int x, int y) {
-  return Rgb565(spec.palette[spec.value(x, y)]);
+uint16_t FromPalette(const BmpSpec &layout, int x, int y) {
+  return Rgb565(layout.palette[layout.value(x, y)]);
 }
 
 std::vector<VariantCase> Variants() {
   std::vector<VariantCase> cases;
-  auto indexed = [&](const char *name, BmpSpec spec) {
-    cases.push_back({name, spec, [spec](int x, int y) { return FromPalette(spec, x, y); }});
+  auto indexed = [&](const char *name, BmpSpec layout) {
+    cases.push_back({name, layout, [layout](int x, int y) { return FromPalette(layout, x, y); }});
   };
   indexed("OneBit", Indexed(1));
   indexed("FourBit", Indexed(4));
@@ -106,8 +106,8 @@ std::vector<VariantCase> Variants() {
   os2Palette.headerSize = 12;
   indexed("EightBitOs2Header", os2Palette);
 
-  auto direct = [&](const char *name, BmpSpec spec) {
-    cases.push_back({name, spec, [](int x, int y) { return Rgb565(Colour(x, y)); }});
+  auto direct = [&](const char *name, BmpSpec layout) {
+    cases.push_back({name, layout, [](int x, int y) { return Rgb565(Colour(x, y)); }});
   };
   direct("TwentyFourBit", Direct(24));
   direct("TwentyFourBitTopDown", Direct(24, true));
@@ -133,7 +133,7 @@ std::vector<VariantCase> Variants() {
 class BitmapVariants : public testing::TestWithParam<VariantCase> {};
 
 TEST_P(BitmapVariants, DecodeToTheTruncated565Pixels) {
-  std::unique_ptr<BitmapObject> bitmap(DecodeBitmapFile(EncodeBmp(GetParam().spec)));
+  std::unique_ptr<BitmapObject> bitmap(DecodeBitmapFile(EncodeBmp(GetParam().layout)));
   ASSERT_NE(bitmap, nullptr);
   EXPECT_EQ(bitmap->width, kWidth);
   EXPECT_EQ(bitmap->height, kHeight);
@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Bitmaps, BitmapVariants, testing::ValuesIn(Variants()),
 
 // A header that claims a size, followed by a few bytes.
 std::string ClaimedSize(int32_t width, int32_t height) {
-  BmpSpec spec = Direct(24);
-  std::string bytes = EncodeBmp(spec);
+  BmpSpec layout = Direct(24);
+  std::string bytes = EncodeBmp(layout);
   for (int i = 0; i < 4; ++i) {
     bytes[18 + i] = static_cast<char>(width >> (8 * i));
     bytes[22 + i] = static_cast<char>(height >> (8 * i));
@@ -157,10 +157,10 @@ std::string ClaimedSize(int32_t width, int32_t height) {
 }
 
 std::string OutOfPalette(int bits, BmpCompression compression) {
-  BmpSpec spec = Indexed(bits, compression);
-  spec.palette.resize(3);
-  spec.value = [](int x, int) { return x == 3 ? 3u : 1u; };
-  return EncodeBmp(spec);
+  BmpSpec layout = Indexed(bits, compression);
+  layout.palette.resize(3);
+  layout.value = [](int x, int) { return x == 3 ? 3u : 1u; };
+  return EncodeBmp(layout);
 }
 
 struct RejectCase {

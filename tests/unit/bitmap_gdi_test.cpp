@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/win32.h"
+
 #include <string>
 #include <vector>
 
@@ -150,11 +152,11 @@ TEST_F(BitmapGdiTest, DeletingASelectedBitmapLeavesTheContextWithout) {
 }
 
 TEST_F(BitmapGdiTest, StockObjectsAreNeverDeleted) {
-  GdiObject brush(GdiObject::Kind::Brush);
-  brush.stock = true;
-  EXPECT_TRUE(DeleteObject(&brush));
-  EXPECT_EQ(brush.kind, GdiObject::Kind::Brush);
-  EXPECT_EQ(LiveGdiObjects(), gdiAtStart + 1);
+  HGDIOBJ brush = GetStockObject(BLACK_BRUSH);
+  EXPECT_TRUE(DeleteObject(brush));
+  EXPECT_EQ(GetStockObject(BLACK_BRUSH), brush);
+  EXPECT_EQ(brush->kind, GdiObject::Kind::Brush);
+  EXPECT_EQ(LiveGdiObjects(), gdiAtStart);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/numbered_case.h"
+
 #include "platform/encoding.h"
 
 namespace {
@@ -25,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{"＾", "\x81\x4F"}, RoundTrip{"白３", "\x94\x92\x82\x52"},
                     RoundTrip{"bmp\\白３.bmp", "bmp\\\x94\x92\x82\x52.bmp"},
                     RoundTrip{"ｱｲｳﾞ", "\xB1\xB2\xB3\xDE"}, RoundTrip{"～", "\x81\x60"},
-                    RoundTrip{"①", "\x87\x40"}, RoundTrip{"ⅰ", "\xFA\x40"}, RoundTrip{"", ""}));
+                    RoundTrip{"①", "\x87\x40"}, RoundTrip{"ⅰ", "\xFA\x40"}, RoundTrip{"", ""}),
+    NumberedCase());
 
 TEST(Encoding, MarkersAreFullWidthCodePoints) {
   EXPECT_EQ(Cp932ToCodePoints("\x81\x96\x81\x97\x81\x4F\\A"),
@@ -59,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Bytes, EncodingInvalid,
                                          Invalid{"A\xFF"
                                                  "B",
                                                  U"A\uFFFDB"},
-                                         Invalid{"\xFD\xFE\xFF", U"\uFFFD\uFFFD\uFFFD"}));
+                                         Invalid{"\xFD\xFE\xFF", U"\uFFFD\uFFFD\uFFFD"}),
+                         NumberedCase());
 
 TEST(Encoding, ZeroBytesAreKept) {
   EXPECT_EQ(Cp932ToCodePoints(std::string("A\0B", 3)), (std::u32string{U'A', 0, U'B'}));

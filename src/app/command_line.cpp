@@ -1,0 +1,91 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+
+#include "platform/faults.h"
+
+const char *const usageText =
+    "Usage:\n"
+    "  vnplayer [--window] [GAME_DIR]\n"
+    "      Play the story in GAME_DIR (default: the current directory), full screen\n"
+    "      or, with --window, in a window.\n"
+    "  vnplayer --headless [--fail OP]... [--log-opens] --script FILE [GAME_DIR]\n"
+    "      Run the story without a window, driven by the commands in FILE, and print\n"
+    "      what happens as JSON lines. --fail OP makes a platform operation fail from\n"
+    "      the start; --log-opens also reports every file the game opens.\n"
+    "  vnplayer --check [--graph FILE.svg] [GAME_DIR]\n"
+    "      Check the story's files and report every problem found; --graph also\n"
+    "      draws the story's pages and branches into FILE.svg.\n"
+    "  vnplayer --help\n"
+    "  vnplayer --version\n";
+
+namespace {
+
+void SetMode(CommandLine &line, RunMode mode, const std::string &option) {
+  if (line.mode != RunMode::Desktop && line.mode != mode)
+    throw UsageError(option + " cannot be combined with the other mode given");
+  line.mode = mode;
+}
+
+std::string FaultName(const std::string &name) {
+  const auto &names = FaultNames();
+  if (std::find(names.begin(), names.end(), name) == names.end())
+    throw UsageError("--fail: unknown operation \"" + name + "\"");
+  return name;
+}
+
+// Options that belong to one mode only.
+void CheckCombination(const CommandLine &line) {
+  bool headlessOptions = !line.faults.empty() || line.logOpens || !line.scriptFile.empty();
+  if (line.mode == RunMode::Headless && line.scriptFile.empty())
+    throw UsageError("--headless needs --script FILE");
+  if (line.mode != RunMode::Headless && headlessOptions)
+    throw UsageError("--fail, --log-opens and --script go with --headless");
+  if (line.mode != RunMode::Check && !line.graphFile.empty())
+    throw UsageError("--graph goes with --check");
+  if (line.mode != RunMode::Desktop && line.windowed)
+    throw UsageError("--window goes only with playing the story");
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
+  CommandLine line;
+  bool sawGameDirectory = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string &argument = arguments[i];
+    auto value = [&]() -> const std::string & {
+      if (i + 1 == arguments.size())
+        throw UsageError(argument + " needs a value");
+      return arguments[++i];
+    };
+    if (argument == "--help" || argument == "-h" || argument == "--version") {
+      line.mode = argument == "--version" ? RunMode::Version : RunMode::Help;
+      return line;
+    }
+    if (argument == "--window")
+      line.windowed = true;
+    else if (argument == "--headless")
+      SetMode(line, RunMode::Headless, argument);
+    else if (argument == "--check")
+      SetMode(line, RunMode::Check, argument);
+    else if (argument == "--fail")
+      line.faults.push_back(FaultName(value()));
+    else if (argument == "--log-opens")
+      line.logOpens = true;
+    else if (argument == "--script")
+      line.scriptFile = value();
+    else if (argument == "--graph")
+      line.graphFile = value();
+    else if (argument.size() > 1 && argument[0] == '-')
+      throw UsageError("unknown option " + argument);
+    else if (sawGameDirectory)
+      throw UsageError("more than one GAME_DIR");
+    else {
+      line.gameDirectory = argument;
+      sawGameDirectory = true;
+    }
+  }
+  CheckCombination(line);
+  return line;
+}

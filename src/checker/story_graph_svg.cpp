@@ -1,0 +1,238 @@
+#include "checker/story_graph_svg.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "checker/story_graph.h"
+
+namespace {
+
+constexpr int margin = 24;
+constexpr int legendHeight = 40;
+constexpr int titleHeight = 28;
+constexpr int boxWidth = 230;
+constexpr int rangeHeight = 38;
+constexpr int choiceHeight = 46;
+constexpr int endHeight = 22;
+constexpr int gap = 26;
+constexpr int laneStart = 14;
+constexpr int laneWidth = 14;
+constexpr int columnGap = 40;
+
+struct Colours {
+  const char *fill;
+  const char *stroke;
+};
+constexpr Colours reachableRange{"#d9ecd4", "#4b7f3f"};
+constexpr Colours reachableChoice{"#fdefc0", "#a07c12"};
+constexpr Colours unreachable{"#f4d1cc", "#b0473b"};
+
+std::string Escaped(const std::string &text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
+    default:
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string Heading(const GraphBlock &block) {
+  if (block.choice)
+    return "record " + std::to_string(block.first) + ": choice of " +
+           std::to_string(block.exits.size());
+  if (block.first == block.last)
+    return "record " + std::to_string(block.first);
+  return "records " + std::to_string(block.first) + "–" + std::to_string(block.last);
+}
+
+struct Arc {
+  int fromY;
+  int toY;
+  int answer;
+  int lane = 0;
+};
+
+// Overlapping arcs take different lanes, the shorter ones nearer the boxes.
+int AssignLanes(std::vector<Arc> &arcs) {
+  std::vector<Arc *> order;
+  for (Arc &arc : arcs)
+    order.push_back(&arc);
+  std::stable_sort(order.begin(), order.end(), [](const Arc *a, const Arc *b) {
+    return a->toY - a->fromY < b->toY - b->fromY;
+  });
+  std::vector<std::vector<const Arc *>> lanes;
+  for (Arc *arc : order) {
+    auto overlaps = [arc](const Arc *other) {
+      return arc->fromY <= other->toY && other->fromY <= arc->toY;
+    };
+    size_t lane = 0;
+    while (lane < lanes.size() && std::any_of(lanes[lane].begin(), lanes[lane].end(), overlaps))
+      ++lane;
+    if (lane == lanes.size())
+      lanes.emplace_back();
+    lanes[lane].push_back(arc);
+    arc->lane = static_cast<int>(lane);
+  }
+  return static_cast<int>(lanes.size());
+}
+
+class SvgWriter {
+public:
+  // Returns the column's width.
+  int Column(const FileGraph &graph, int left) {
+    int top = margin + legendHeight;
+    Text(left, top + 16, graph.name + (graph.note.empty() ? "" : ": " + graph.note), 14, "bold");
+    std::vector<int> tops = BlockTops(graph, top + titleHeight);
+    const int endTop = tops.back();
+    if (!graph.blocks.empty())
+      EndOfFile(left, endTop);
+    height_ = std::max(height_, endTop + endHeight + margin);
+    int lanes = Exits(graph, left, tops);
+    for (size_t i = 0; i < graph.blocks.size(); ++i)
+      Block(graph.blocks[i], left, tops[i]);
+    return boxWidth + laneStart + lanes * laneWidth;
+  }
+
+  void Legend() {
+    int x = margin;
+    for (auto [colours, label] :
+         {std::pair{reachableRange, "records read in order"},
+          std::pair{reachableChoice, "choice page"}, std::pair{unreachable, "never shown"}}) {
+      Rect(x, margin, 18, 14, 3, colours.fill, colours.stroke, false);
+      Text(x + 24, margin + 12, label, 12, "normal");
+      x += 190;
+    }
+  }
+
+  std::string Finish(int width) {
+    std::ostringstream svg;
+    svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
+        << height_ << "\" viewBox=\"0 0 " << width << " " << height_
+        << "\" font-family=\"DejaVu Sans, IPAPGothic, sans-serif\">\n"
+        << "<defs><marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" "
+           "markerWidth=\"7\" markerHeight=\"7\" orient=\"auto\"><path d=\"M0,0 L10,5 L0,10 "
+           "z\" fill=\"#444444\"/></marker></defs>\n"
+        << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
+        << body_.str() << "</svg>\n";
+    return svg.str();
+  }
+
+private:
+  static int BlockHeight(const GraphBlock &block) {
+    return block.choice ? choiceHeight : rangeHeight;
+  }
+
+  // The top of each block, and last where the end of the file goes.
+  static std::vector<int> BlockTops(const FileGraph &graph, int top) {
+    std::vector<int> tops;
+    for (const GraphBlock &block : graph.blocks) {
+      tops.push_back(top);
+      top += BlockHeight(block) + gap;
+    }
+    tops.push_back(top);
+    return tops;
+  }
+
+  // An exit to the block right below goes straight down; any other is an arc on the
+  // right. Returns the number of lanes the arcs take.
+  int Exits(const FileGraph &graph, int left, const std::vector<int> &tops) {
+    std::vector<Arc> arcs;
+    const int blocks = static_cast<int>(graph.blocks.size());
+    for (int i = 0; i < blocks; ++i) {
+      const int bottom = tops[i] + BlockHeight(graph.blocks[i]);
+      for (const GraphExit &exit : graph.blocks[i].exits) {
+        const int target = exit.toBlock < 0 ? blocks : exit.toBlock;
+        if (target == i + 1)
+          Down(left + boxWidth / 2 + 12 * std::max(0, exit.answer - 1), bottom, tops[target],
+               exit.answer);
+        else
+          arcs.push_back({tops[i] + (exit.answer > 0 ? 12 * exit.answer : rangeHeight - 10),
+                          tops[target] + 12, exit.answer});
+      }
+    }
+    int lanes = AssignLanes(arcs);
+    for (const Arc &arc : arcs)
+      Skip(left + boxWidth, arc);
+    return lanes;
+  }
+
+  void EndOfFile(int left, int top) {
+    Rect(left + boxWidth / 4, top, boxWidth / 2, endHeight, 11, "#eeeeee", "#777777", false);
+    Text(left + boxWidth / 2 - 40, top + 15, "end of the file", 11, "normal");
+  }
+
+  void Block(const GraphBlock &block, int left, int top) {
+    Colours colours = !block.reachable ? unreachable
+                      : block.choice   ? reachableChoice
+                                       : reachableRange;
+    int height = block.choice ? choiceHeight : rangeHeight;
+    Rect(left, top, boxWidth, height, block.choice ? 14 : 3, colours.fill, colours.stroke,
+         !block.reachable);
+    Text(left + 8, top + 15, Heading(block), 12, "bold");
+    Text(left + 8, top + 31, block.caption, 11, "normal");
+  }
+
+  void Down(int x, int fromY, int toY, int answer) {
+    body_ << "<line x1=\"" << x << "\" y1=\"" << fromY << "\" x2=\"" << x << "\" y2=\"" << toY
+          << "\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
+    if (answer > 0)
+      Text(x + 3, fromY + 12, std::to_string(answer), 10, "bold");
+  }
+
+  void Skip(int right, const Arc &arc) {
+    int x = right + laneStart + arc.lane * laneWidth;
+    body_ << "<path d=\"M" << right << "," << arc.fromY << " H" << x << " V" << arc.toY << " H"
+          << right << "\" fill=\"none\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
+    if (arc.answer > 0)
+      Text(right + 2, arc.fromY - 2, std::to_string(arc.answer), 10, "bold");
+  }
+
+  void Rect(int x, int y, int width, int height, int radius, const char *fill, const char *stroke,
+            bool dashed) {
+    body_ << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\""
+          << height << "\" rx=\"" << radius << "\" fill=\"" << fill << "\" stroke=\"" << stroke
+          << "\" stroke-width=\"1.5\"" << (dashed ? " stroke-dasharray=\"5,3\"" : "") << "/>\n";
+  }
+
+  void Text(int x, int y, const std::string &text, int size, const char *weight) {
+    body_ << "<text x=\"" << x << "\" y=\"" << y << "\" font-size=\"" << size << "\" font-weight=\""
+          << weight << "\">" << Escaped(text) << "</text>\n";
+  }
+
+  std::ostringstream body_;
+  int height_ = 0;
+};
+
+} // namespace
+
+std::string StoryGraphSvg(const StoryReport &report) {
+  SvgWriter writer;
+  writer.Legend();
+  int left = margin;
+  for (const FileGraph &graph : BuildStoryGraph(report))
+    left += writer.Column(graph, left) + columnGap;
+  return writer.Finish(std::max(left - columnGap + margin, 3 * 190 + margin));
+}
+
+bool WriteStoryGraphSvg(const StoryReport &report, const std::string &path) {
+  std::ofstream out(path, std::ios::binary);
+  out << StoryGraphSvg(report);
+  out.close();
+  return out.good();
+}

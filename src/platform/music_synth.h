@@ -1,0 +1,54 @@
+// One FluidSynth synth that plays one MIDI file at a time. The soundfont loads on a
+// thread of its own so that start-up does not wait for it; a file asked for before
+// it is ready starts when it is. Render may be called from the host's audio thread.
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <fluidsynth.h>
+
+#include "platform/host.h"
+
+class MusicSynth : public AudioSource {
+public:
+  static constexpr int sampleRate = 44100;
+  static constexpr int endless = -1;
+
+  explicit MusicSynth(const std::string &soundFont);
+  ~MusicSynth() override;
+  MusicSynth(const MusicSynth &) = delete;
+  MusicSynth &operator=(const MusicSynth &) = delete;
+
+  // Starts the file from its beginning in place of whatever plays, `plays` times
+  // over, or without end.
+  void Play(std::shared_ptr<const std::string> file, int plays);
+  // Silences everything at once and forgets a file still waiting for the soundfont.
+  void Stop();
+  void Render(int16_t *stereo, int frames) override;
+
+  // Called by tests and benchmarks: waits until the soundfont is loaded or has failed
+  // to load; true when it loaded.
+  bool WaitUntilReady();
+
+private:
+  enum class State { loading, ready, failed };
+
+  void Load(std::string soundFont);
+  // With the mutex held and the synth ready.
+  void StartWaitingFile();
+  void Silence();
+
+  std::mutex mutex_;
+  std::condition_variable stateChanged_;
+  State state_ = State::loading;
+  fluid_settings_t *settings_ = nullptr;
+  fluid_synth_t *synth_ = nullptr;
+  fluid_player_t *player_ = nullptr;
+  std::shared_ptr<const std::string> waitingFile_;
+  int waitingPlays_ = 0;
+  std::thread loader_;
+};

@@ -1,0 +1,66 @@
+#include "platform/sdl/audio_output.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+AudioOutput::~AudioOutput() {
+  if (device_ != 0)
+    SDL_CloseAudioDevice(device_);
+  if (triedToOpen_)
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioOutput::Attach(AudioSource *source) {
+  if (!Open())
+    return;
+  SDL_LockAudioDevice(device_);
+  source_ = source;
+  SDL_UnlockAudioDevice(device_);
+}
+
+void AudioOutput::Detach() {
+  if (device_ == 0)
+    return;
+  SDL_LockAudioDevice(device_);
+  source_ = nullptr;
+  SDL_UnlockAudioDevice(device_);
+}
+
+void AudioOutput::Pull(void *self, Uint8 *stream, int bytes) {
+  AudioSource *source = static_cast<AudioOutput *>(self)->source_;
+  if (source)
+    source->Render(reinterpret_cast<int16_t *>(stream), bytes / 4);
+  else
+    std::memset(stream, 0, bytes);
+}
+
+bool AudioOutput::Open() {
+  if (triedToOpen_)
+    return device_ != 0;
+  triedToOpen_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    device_ = OpenDevice();
+  if (device_ == 0) {
+    const std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+      device_ = OpenDevice();
+    std::fprintf(stderr, "vnplayer: no sound device (%s); the music is silent\n", reason.c_str());
+  }
+  if (device_ != 0)
+    SDL_PauseAudioDevice(device_, 0);
+  return device_ != 0;
+}
+
+SDL_AudioDeviceID AudioOutput::OpenDevice() {
+  SDL_AudioSpec wanted{};
+  wanted.freq = 44100;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = 1024;
+  wanted.callback = &AudioOutput::Pull;
+  wanted.userdata = this;
+  return SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+}

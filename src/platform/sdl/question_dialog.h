@@ -1,0 +1,45 @@
+// A question drawn as a dialog over a picture: the game's text in the game's own
+// font (through the platform's GDI text), OK and, for an OK/Cancel box, Cancel.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ddraw.h"
+#include "platform/gdi.h"
+#include "platform/sdl/dialog_input.h"
+#include "platform/sdl/dialog_layout.h"
+
+class QuestionDialog {
+public:
+  // Text and caption in Shift-JIS, as the game passes them. Laid out in the game's
+  // picture, or, with `plain`, in a picture just large enough for the box.
+  QuestionDialog(const std::string &text, const std::string &caption, bool withCancel, bool plain);
+  ~QuestionDialog();
+  QuestionDialog(const QuestionDialog &) = delete;
+  QuestionDialog &operator=(const QuestionDialog &) = delete;
+
+  PixelSize Area() const { return area_; }
+  DialogInput &Input() { return input_; }
+  const DialogLayout &Layout() const { return layout_; }
+  // The dialog over `behind` (dimmed), or over a plain backdrop when null.
+  PixelView Paint(const PixelView *behind);
+
+private:
+  PixelSize Measure(HFONT font, const std::string &text);
+  void DrawText(HFONT font, COLORREF color, PicturePoint at, const std::string &text);
+  void DrawButton(int index);
+  PixelView View() const;
+
+  std::string text_;
+  std::string caption_;
+  std::string labels_[2];
+  IDirectDraw7 *directDraw_ = nullptr;
+  IDirectDrawSurface7 *surface_ = nullptr;
+  HDC dc_ = nullptr;
+  HFONT textFont_ = nullptr;
+  HFONT smallFont_ = nullptr;
+  PixelSize area_;
+  DialogLayout layout_;
+  DialogInput input_;
+};

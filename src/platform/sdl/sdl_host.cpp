@@ -1,0 +1,258 @@
+#include "platform/sdl/sdl_host.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "platform/encoding.h"
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/question_dialog.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/win32.h"
+
+SdlHost::Video::~Video() {
+  if (on)
+    SDL_Quit();
+}
+
+SdlHost::SdlHost(bool windowed, const std::string &gameDirectory)
+    : windowed_(windowed),
+      gameDirectory_(std::filesystem::absolute(gameDirectory).lexically_normal().string()) {}
+
+bool SdlHost::Start(std::string &reason) {
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    reason = SDL_GetError();
+    return false;
+  }
+  video_.on = true;
+  // Without a display SDL falls back to drivers that show nothing; those only on request.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    reason = "no X11 or Wayland display; SDL found only its " + driver + " driver";
+    return false;
+  }
+  return true;
+}
+
+bool SdlHost::OpenWindow(const char *title) {
+  window_ = SdlWindow::OpenGame(Cp932ToUtf8Lossy(title), windowed_);
+  if (!window_) {
+    std::fprintf(stderr, "vnplayer: cannot open a window (%s)\n", SDL_GetError());
+    return false;
+  }
+  // Typed text is not wanted, and an input method would swallow Enter.
+  SDL_StopTextInput();
+  return true;
+}
+
+void SdlHost::Idle() {
+  bool posted = closePending_ && RequestClose();
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    posted |= Translate(event);
+  // Messages go first; the frame runs on the next call, when it is due.
+  if (posted)
+    return;
+  while (const uint64_t wait = pacer_.WaitBefore(SDL_GetTicks64())) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) && Translate(event))
+      return;
+  }
+  pacer_.FrameStarted(SDL_GetTicks64());
+}
+
+void SdlHost::ReadKeys(BYTE keys[256]) {
+  int count = 0;
+  const Uint8 *state = SDL_GetKeyboardState(&count);
+  MapKeyLevels(state, HasFocus() ? count : 0, keys);
+}
+
+void SdlHost::Present(const PixelView &front) {
+  if (window_)
+    window_->Show(front);
+}
+
+bool SdlHost::Translate(const SDL_Event &event) {
+  switch (event.type) {
+  case SDL_QUIT:
+    return RequestClose();
+  case SDL_WINDOWEVENT:
+    return TranslateWindowEvent(event.window);
+  case SDL_MOUSEMOTION:
+    return PostPointer(WM_MOUSEMOVE, event.motion.x, event.motion.y);
+  case SDL_MOUSEBUTTONDOWN:
+    if (event.button.button == SDL_BUTTON_LEFT)
+      return PostPointer(WM_LBUTTONDOWN, event.button.x, event.button.y);
+    if (event.button.button == SDL_BUTTON_RIGHT)
+      return PostPointer(WM_RBUTTONDOWN, event.button.x, event.button.y);
+    return false;
+  case SDL_KEYDOWN:
+    if (window_)
+      HandleDesktopKey(event.key, *window_, window_->Shown());
+    return false;
+  default:
+    return false;
+  }
+}
+
+bool SdlHost::TranslateWindowEvent(const SDL_WindowEvent &event) {
+  if (!window_ || event.windowID != window_->Id())
+    return false;
+  switch (event.event) {
+  case SDL_WINDOWEVENT_CLOSE:
+    return RequestClose();
+  case SDL_WINDOWEVENT_FOCUS_GAINED:
+    return Post(WM_ACTIVATE, WA_ACTIVE, 0);
+  case SDL_WINDOWEVENT_FOCUS_LOST:
+    return Post(WM_ACTIVATE, WA_INACTIVE, 0);
+  case SDL_WINDOWEVENT_ENTER:
+    return PostPointerWhereItIs();
+  case SDL_WINDOWEVENT_EXPOSED:
+  case SDL_WINDOWEVENT_SIZE_CHANGED:
+    window_->Redraw();
+    return false;
+  default:
+    return false;
+  }
+}
+
+bool SdlHost::Post(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND window = MainHostWindow();
+  return window && PostMessageA(window, message, wParam, lParam);
+}
+
+bool SdlHost::PostPointer(UINT message, int windowX, int windowY) {
+  if (!window_)
+    return false;
+  const PicturePoint point = window_->ToPicture(windowX, windowY);
+  return Post(message, 0, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+}
+
+bool SdlHost::PostPointerWhereItIs() {
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  return PostPointer(WM_MOUSEMOVE, x, y);
+}
+
+// The window's close button, SIGTERM and SIGINT: the system's close request, once.
+// Before the game has its window, it waits for the window.
+bool SdlHost::RequestClose() {
+  if (closePosted_)
+    return false;
+  closePosted_ = Post(WM_CLOSE, 0, 0);
+  closePending_ = !closePosted_;
+  return closePosted_;
+}
+
+void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window,
+                               const PixelView &onScreen) {
+  if (event.repeat)
+    return;
+  switch (DesktopKeyFor(event.keysym.scancode)) {
+  case DesktopKey::ToggleFullScreen:
+    if (&window == window_.get())
+      window.ToggleFullScreen();
+    return;
+  case DesktopKey::Screenshot:
+    if (!onScreen.pixels || onScreen.width <= 0)
+      return;
+    if (const std::optional<std::string> path = SaveScreenshot(gameDirectory_, onScreen))
+      std::fprintf(stderr, "vnplayer: screenshot %s\n", path->c_str());
+    else
+      std::fprintf(stderr, "vnplayer: cannot write a screenshot in %s/screenshots\n",
+                   gameDirectory_.c_str());
+    return;
+  case DesktopKey::None:
+    return;
+  }
+}
+
+int SdlHost::AskBox(HWND, const char *text, const char *caption, UINT type) {
+  const bool withCancel = (type & 0xF) == MB_OKCANCEL;
+  const bool plain = !window_;
+  const std::string captionUtf8 = Cp932ToUtf8Lossy(caption);
+  if (plain)
+    std::fprintf(stderr, "vnplayer: %s: %s\n", captionUtf8.c_str(), Cp932ToUtf8Lossy(text).c_str());
+  QuestionDialog dialog(text, caption, withCancel, plain);
+  if (plain) {
+    std::unique_ptr<SdlWindow> own = SdlWindow::OpenPlain(captionUtf8, dialog.Area());
+    return own ? RunDialog(dialog, *own, nullptr) : dialog.Input().CloseAnswer();
+  }
+  // Before the game's first picture the window is black.
+  std::vector<uint16_t> black;
+  PixelView behind = window_->Shown();
+  if (!window_->HasShown()) {
+    black.assign(static_cast<size_t>(kGamePicture.width) * kGamePicture.height, 0);
+    behind = {black.data(), kGamePicture.width, kGamePicture.height, kGamePicture.width};
+  }
+  const int answer = RunDialog(dialog, *window_, &behind);
+  window_->Uncover();
+  PostPointerWhereItIs();
+  return answer;
+}
+
+int SdlHost::RunDialog(QuestionDialog &dialog, SdlWindow &window, const PixelView *behind) {
+  int hovered = -2, held = -2;
+  PixelView shown{nullptr, 0, 0, 0};
+  for (;;) {
+    DialogInput &input = dialog.Input();
+    if (input.Hovered() != hovered || input.Held() != held) {
+      hovered = input.Hovered();
+      held = input.Held();
+      shown = dialog.Paint(behind);
+      window.ShowOver(shown);
+    }
+    SDL_Event event;
+    if (!SDL_WaitEvent(&event))
+      continue;
+    if (const std::optional<int> answer = DialogEvent(dialog, window, shown, event))
+      return *answer;
+  }
+}
+
+std::optional<int> SdlHost::DialogEvent(QuestionDialog &dialog, SdlWindow &window,
+                                        const PixelView &shown, const SDL_Event &event) {
+  DialogInput &input = dialog.Input();
+  const bool gameWindow = &window == window_.get();
+  switch (event.type) {
+  case SDL_QUIT:
+    RequestClose();
+    return input.CloseAnswer();
+  case SDL_WINDOWEVENT:
+    if (event.window.windowID != window.Id())
+      return std::nullopt;
+    if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+      if (gameWindow)
+        RequestClose();
+      return input.CloseAnswer();
+    }
+    if (gameWindow && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+      Post(WM_ACTIVATE, WA_ACTIVE, 0);
+    if (gameWindow && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+      Post(WM_ACTIVATE, WA_INACTIVE, 0);
+    if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      window.Redraw();
+    return std::nullopt;
+  case SDL_MOUSEMOTION:
+    input.PointerMoved(window.ToPicture(event.motion.x, event.motion.y));
+    return std::nullopt;
+  case SDL_MOUSEBUTTONDOWN:
+    if (event.button.button == SDL_BUTTON_LEFT)
+      input.PointerPressed(window.ToPicture(event.button.x, event.button.y));
+    return std::nullopt;
+  case SDL_MOUSEBUTTONUP:
+    if (event.button.button != SDL_BUTTON_LEFT)
+      return std::nullopt;
+    return input.PointerReleased(window.ToPicture(event.button.x, event.button.y));
+  case SDL_KEYDOWN:
+    HandleDesktopKey(event.key, window, shown);
+    if (!event.key.repeat)
+      input.KeyPressed(DialogKeyFor(event.key.keysym.scancode));
+    return std::nullopt;
+  case SDL_KEYUP:
+    return input.KeyReleased(DialogKeyFor(event.key.keysym.scancode));
+  default:
+    return std::nullopt;
+  }
+}

@@ -1,0 +1,64 @@
+// The desktop host: a real window with the picture letterboxed in it, the pointer,
+// the keys and the window's focus and close button as the game's input, questions
+// drawn as dialogs over the picture, the music through SDL's audio device, and
+// frames paced to at most 60 a second.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+#include "platform/sdl/audio_output.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/sdl_window.h"
+
+class QuestionDialog;
+
+class SdlHost : public Host {
+public:
+  SdlHost(bool windowed, const std::string &gameDirectory);
+
+  // SDL's video; false when there is no display, with SDL's reason.
+  bool Start(std::string &reason);
+
+  void Idle() override;
+  DWORD Now() override { return SDL_GetTicks(); }
+  bool OpenWindow(const char *title) override;
+  bool HasFocus() override { return window_ && window_->HasFocus(); }
+  void ReadKeys(BYTE keys[256]) override;
+  int AskBox(HWND owner, const char *text, const char *caption, UINT type) override;
+  void Present(const PixelView &front) override;
+  void AttachAudio(AudioSource *source) override { audio_.Attach(source); }
+  void DetachAudio() override { audio_.Detach(); }
+
+private:
+  struct Video {
+    bool on = false;
+    ~Video();
+  };
+
+  // Posts what the event means to the game; true when it posted a message.
+  bool Translate(const SDL_Event &event);
+  bool TranslateWindowEvent(const SDL_WindowEvent &event);
+  bool Post(UINT message, WPARAM wParam, LPARAM lParam);
+  bool PostPointer(UINT message, int windowX, int windowY);
+  bool PostPointerWhereItIs();
+  bool RequestClose();
+  void HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window,
+                        const PixelView &onScreen);
+  int RunDialog(QuestionDialog &dialog, SdlWindow &window, const PixelView *behind);
+  std::optional<int> DialogEvent(QuestionDialog &dialog, SdlWindow &window, const PixelView &shown,
+                                 const SDL_Event &event);
+
+  Video video_; // first in, last out: SDL_Quit after everything else
+  bool windowed_;
+  std::string gameDirectory_;
+  std::unique_ptr<SdlWindow> window_;
+  FramePacer pacer_;
+  AudioOutput audio_;
+  bool closePending_ = false;
+  bool closePosted_ = false;
+};

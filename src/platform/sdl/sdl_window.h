@@ -1,0 +1,61 @@
+// A window on the desktop showing one picture, scaled to fit and letterboxed: the
+// game's window, or the plain window of a message shown before the game has one.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/sdl/letterbox.h"
+
+class SdlWindow {
+public:
+  // Full screen on the desktop's own resolution, or an 800 x 600 window (smaller on
+  // a smaller desktop). Null on failure, with SDL's error set.
+  static std::unique_ptr<SdlWindow> OpenGame(const std::string &titleUtf8, bool windowed);
+  // A fixed window of exactly `size`.
+  static std::unique_ptr<SdlWindow> OpenPlain(const std::string &titleUtf8, PixelSize size);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow &) = delete;
+  SdlWindow &operator=(const SdlWindow &) = delete;
+
+  Uint32 Id() const { return SDL_GetWindowID(window_); }
+  bool HasFocus() const { return SDL_GetKeyboardFocus() == window_; }
+
+  // Uploads and presents a picture of the game; one identical to the picture on
+  // screen costs only the comparison.
+  void Show(const PixelView &picture);
+  // Shows a picture over the game's, such as a dialog, until the next Show or Uncover.
+  void ShowOver(const PixelView &picture);
+  // Shows the game's picture again (black before the first).
+  void Uncover();
+  // Presents the picture on screen again, after the window was uncovered or resized.
+  void Redraw();
+  void ToggleFullScreen();
+  // A pointer position in window coordinates as a pixel of the picture.
+  PicturePoint ToPicture(int windowX, int windowY) const;
+  // The game's picture that Show last showed.
+  PixelView Shown() const {
+    return {shown_.data(), shownSize_.width, shownSize_.height, shownSize_.width};
+  }
+  bool HasShown() const { return !shown_.empty(); }
+
+private:
+  SdlWindow(SDL_Window *window, SDL_Renderer *renderer, PixelSize picture)
+      : window_(window), renderer_(renderer), size_(picture) {}
+  static std::unique_ptr<SdlWindow> Wrap(SDL_Window *window, PixelSize picture);
+  bool SameAsShown(const PixelView &picture) const;
+  void Upload(const PixelView &picture);
+  Placement Place() const;
+
+  SDL_Window *window_;
+  SDL_Renderer *renderer_;
+  SDL_Texture *texture_ = nullptr;
+  PixelSize size_; // of the picture
+  std::vector<uint16_t> shown_;
+  PixelSize shownSize_{0, 0};
+  bool over_ = false; // the texture holds something other than shown_
+};

@@ -1,0 +1,73 @@
+#include "scenario/advance.h"
+
+#include "core/game_state.h"
+#include "display/layers.h"
+#include "scenario/scenario_reader.h"
+
+namespace {
+
+struct AnswerBand {
+  int choiceCount;
+  int answer;
+  int top;
+  int bottom;
+  int highlightOffset;
+};
+
+// Tried in this order: where two bands overlap, the earlier answer wins.
+constexpr AnswerBand answerBands[] = {
+    {2, 1, 430, 460, 0},  {2, 2, 455, 485, 26}, {3, 1, 430, 460, 0},
+    {3, 2, 455, 485, 25}, {3, 3, 480, 510, 53},
+};
+constexpr int answerLeft = 55;
+constexpr int answerRight = 570;
+
+// Reads `count` records uncounted (none for a negative count) and adds to `passed` the
+// records now passed over in the open file: after a file change the opening has counted
+// the new file's first record, so only the reads after it are added. Stops when there is
+// no stream left to read.
+void PassOverRecords(int count, int &passed) {
+  for (int read = 0; read < count && game.scenarioFile; ++read) {
+    int fileBefore = game.scenarioIndex;
+    ReadNextRecord();
+    if (game.scenarioIndex != fileBefore)
+      passed = 0;
+    else
+      ++passed;
+  }
+}
+
+} // namespace
+
+void SkipBranchRecords() {
+  int counts[3] = {game.branchSkip[0], game.branchSkip[1], game.branchSkip[2]};
+  game.fastForwarding = 1;
+  int passed = 0;
+  if (game.choiceMode == 0) {
+    for (int count : counts)
+      PassOverRecords(count, passed);
+  } else if (game.selectedChoice >= 1 && game.selectedChoice <= 3) {
+    PassOverRecords(counts[game.selectedChoice - 1], passed);
+  }
+  game.recordIndex += passed;
+  game.fastForwarding = 0;
+}
+
+void AdvanceStory() {
+  SkipBranchRecords();
+  ReadNextRecord();
+}
+
+void HoverChoice() {
+  game.selectedChoice = 0;
+  if (game.mouseX < answerLeft || game.mouseX > answerRight)
+    return;
+  for (const AnswerBand &band : answerBands) {
+    if (band.choiceCount == game.choiceCount && game.mouseY >= band.top &&
+        game.mouseY <= band.bottom) {
+      game.selectedChoice = band.answer;
+      DrawChoiceHighlight(band.highlightOffset);
+      return;
+    }
+  }
+}

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "runner/runner_fixture.h"
+#include "support/sjis.h"
+
+namespace {
+
+using CheckerExit = RunnerTest;
+
+TEST_F(CheckerExit, ZeroForACleanStoryWithItsGraph) {
+  RunResult result = Launch({"--check", "--graph", "story.svg", story.path()});
+  EXPECT_EQ(result.status, 0) << result.output << result.errors;
+  EXPECT_EQ(result.output, "0 errors, 0 warnings\n");
+  EXPECT_NE(work.Read("story.svg").find("</svg>"), std::string::npos);
+}
+
+TEST_F(CheckerExit, OneWithErrorsReportedOnStandardOutput) {
+  WriteStory(Record("はじめ", "bmp\\部屋.bmp"));
+  RunResult result = Launch({"--check", story.path()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, "txt\\scn01.txt:1: error: record 1: background \"bmp\\部屋.bmp\" not "
+                           "found\n1 error, 0 warnings\n");
+}
+
+TEST_F(CheckerExit, TwoWhenTheDirectoryIsNotAStory) {
+  RunResult result = Launch({"--check", work.path()});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.output, "");
+  EXPECT_NE(result.errors.find("is not a story"), std::string::npos) << result.errors;
+}
+
+TEST_F(CheckerExit, TheCurrentDirectoryByDefault) {
+  RunResult result = Launch({"--check"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.errors.find(". is not a story"), std::string::npos) << result.errors;
+}
+
+} // namespace

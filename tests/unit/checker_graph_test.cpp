@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "checker/story_graph_svg.h"
+#include "unit/checker_story.h"
+
+namespace {
+
+int Count(const std::string &text, const std::string &part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+// A two-way choice whose second answer skips record 3; record 6 is skipped by record 5.
+std::string BranchingFile() {
+  return CheckerRecord("はじめ", "bmp\\room.bmp") +
+         CheckerRecord("はい＾いいえ", "S", {0, 1, 0}, 2) + CheckerRecord("はいの道", "S") +
+         CheckerRecord("いいえの道", "S") + CheckerRecord("先へ", "S", {1, 0, 0}) +
+         CheckerRecord("飛ばされる", "S") + CheckerRecord("<おわり&>", "S");
+}
+
+TEST(CheckerGraph, DrawsBlocksChoicesSkipsAndWhatIsNeverShown) {
+  CheckerStory story;
+  story.Scenario(1, BranchingFile());
+  std::string svg = StoryGraphSvg(CheckStory(story.dir.path()));
+
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  EXPECT_EQ(Count(svg, "</svg>"), 1);
+  EXPECT_EQ(Count(svg, "record 1<"), 4); // one page in each file
+  for (const char *heading :
+       {"txt\\scn01.txt", "record 2: choice of 2", "record 3<", "records 4–5", "record 6<",
+        "record 7<", "txt\\scn04.txt", "はい / いいえ", "&lt;おわり&amp;&gt;"})
+    EXPECT_EQ(Count(svg, heading), 1) << heading;
+  EXPECT_EQ(Count(svg, "rx=\"14\""), 1);        // the one choice page
+  EXPECT_EQ(Count(svg, "stroke-dasharray"), 1); // record 6
+  EXPECT_EQ(Count(svg, "<path d=\"M"), 3);      // answer 2, the skip over 4 and record 5's
+  EXPECT_EQ(Count(svg, "end of the file"), 4);
+}
+
+TEST(CheckerGraph, SaysWhyAFileHasNoBlocks) {
+  CheckerStory story;
+  story.Remove("txt/scn02.txt");
+  story.Scenario(3, "");
+  story.Scenario(4, CheckerRecord("一") + "二 S x 0 0 0 0 S E S 0\n");
+  std::string svg = StoryGraphSvg(CheckStory(story.dir.path()));
+  EXPECT_EQ(Count(svg, "txt\\scn02.txt: not found"), 1);
+  EXPECT_EQ(Count(svg, "txt\\scn03.txt: no record"), 1);
+  EXPECT_EQ(Count(svg, "txt\\scn04.txt: out of step"), 1);
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "platform/music_midi_file.h"
+#include "support/midi_writer.h"
+
+namespace {
+
+std::string Number(uint32_t value, int size) {
+  std::string out;
+  for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
+    out += static_cast<char>((value >> shift) & 0xFF);
+  return out;
+}
+
+std::string Header(uint16_t format, uint16_t tracks, uint16_t division) {
+  return "MThd" + Number(6, 4) + Number(format, 2) + Number(tracks, 2) + Number(division, 2);
+}
+
+std::string Chunk(const std::string &tag, const std::string &body) {
+  return tag + Number(static_cast<uint32_t>(body.size()), 4) + body;
+}
+
+const std::string endOfTrack("\x00\xFF\x2F\x00", 4);
+// Note on, 0x81 0x70 (240) ticks later the note off in running status.
+const std::string noteEvents("\x00\x90\x3C\x64\x81\x70\x3C\x00", 8);
+
+TEST(MidiFileShapeTest, ReadsWellFormedFiles) {
+  struct Case {
+    const char *what;
+    std::string bytes;
+    uint32_t lengthTicks;
+    uint16_t division;
+  } cases[] = {
+      {"written notes", MidiFileBytes({{0, 480, 60}, {480, 960, 64}}), 1440, 480},
+      {"running status", Header(0, 1, 96) + Chunk("MTrk", noteEvents + endOfTrack), 240, 96},
+      {"longest of two tracks",
+       Header(1, 2, 96) + Chunk("MTrk", noteEvents + endOfTrack) +
+           Chunk("MTrk", std::string("\x83\x60\xFF\x2F\x00", 5)),
+       480, 96},
+      {"foreign chunk skipped",
+       Header(0, 1, 96) + Chunk("XFIH", "abc") + Chunk("MTrk", noteEvents + endOfTrack), 240, 96},
+      {"meta and sysex events",
+       Header(0, 1, 96) + Chunk("MTrk", std::string("\x00\xFF\x51\x03\x07\xA1\x20"
+                                                    "\x00\xF0\x02\x7E\xF7"
+                                                    "\x10\xC0\x05",
+                                                    15) +
+                                            endOfTrack),
+       16, 96},
+      {"no end-of-track event", Header(0, 1, 96) + Chunk("MTrk", noteEvents), 240, 96},
+      {"bytes after the last track",
+       Header(0, 1, 96) + Chunk("MTrk", noteEvents + endOfTrack) + "junk", 240, 96},
+  };
+  for (const auto &c : cases) {
+    auto shape = ReadMidiFileShape(c.bytes);
+    ASSERT_TRUE(shape.has_value()) << c.what;
+    EXPECT_EQ(shape->lengthTicks, c.lengthTicks) << c.what;
+    EXPECT_EQ(shape->division, c.division) << c.what;
+  }
+}
+
+TEST(MidiFileShapeTest, RejectsWhatIsNotAStandardMidiFile) {
+  std::string good = MidiFileBytes({{0, 480, 60}});
+  struct Case {
+    const char *what;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"text", "not a midi file at all"},
+      {"wave file", "RIFF" + Number(36, 4) + "WAVEfmt "},
+      {"header cut short", good.substr(0, 10)},
+      {"track cut short", good.substr(0, good.size() - 3)},
+      {"no tracks", Header(0, 0, 96)},
+      {"announced track missing", Header(1, 2, 96) + Chunk("MTrk", endOfTrack)},
+      {"format 3", Header(3, 1, 96) + Chunk("MTrk", endOfTrack)},
+      {"zero division", Header(0, 1, 0) + Chunk("MTrk", endOfTrack)},
+      {"running status without a status",
+       Header(0, 1, 96) + Chunk("MTrk", std::string("\x00\x3C\x64", 3) + endOfTrack)},
+      {"delta time of five bytes",
+       Header(0, 1, 96) + Chunk("MTrk", std::string("\x81\x81\x81\x81\x01\xC0\x01", 7))},
+      {"meta event past the track's end",
+       Header(0, 1, 96) + Chunk("MTrk", std::string("\x00\xFF\x01\x10"
+                                                    "abc",
+                                                    7))},
+      {"system real-time byte in a track",
+       Header(0, 1, 96) + Chunk("MTrk", std::string("\x00\xF8", 2) + endOfTrack)},
+  };
+  for (const auto &c : cases)
+    EXPECT_FALSE(ReadMidiFileShape(c.bytes).has_value()) << c.what;
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/music_soundfont.h"
+#include "platform/music_synth.h"
+#include "support/midi_writer.h"
+
+namespace {
+
+constexpr int framesPerMs = MusicSynth::sampleRate / 1000;
+constexpr uint8_t churchOrgan = 19;
+
+int PeakOf(MusicSynth &synth, int ms) {
+  std::vector<int16_t> samples(static_cast<size_t>(ms) * framesPerMs * 2);
+  synth.Render(samples.data(), ms * framesPerMs);
+  int peak = 0;
+  for (int16_t sample : samples)
+    peak = std::max(peak, std::abs(static_cast<int>(sample)));
+  return peak;
+}
+
+std::shared_ptr<const std::string> File(const std::vector<MidiNote> &notes) {
+  return std::make_shared<const std::string>(MidiFileBytes(notes, churchOrgan));
+}
+
+class MusicSynthTest : public ::testing::Test {
+protected:
+  MusicSynth synth{FindSoundFont().value()};
+};
+
+// A play asked for while the soundfont loads starts once it is loaded; a stop before
+// then cancels it.
+TEST_F(MusicSynthTest, PlayBeforeTheSoundFontIsReadyStartsWhenItIs) {
+  synth.Play(File({{0, 480, 60}}), MusicSynth::endless);
+  ASSERT_TRUE(synth.WaitUntilReady());
+  EXPECT_GT(PeakOf(synth, 200), 1000);
+}
+
+TEST_F(MusicSynthTest, StopBeforeTheSoundFontIsReadyCancelsThePlay) {
+  synth.Play(File({{0, 480, 60}}), MusicSynth::endless);
+  synth.Stop();
+  ASSERT_TRUE(synth.WaitUntilReady());
+  EXPECT_LE(PeakOf(synth, 500), 2);
+}
+
+// One second of silence, then one second of a note: a new start of the same file
+// goes back to the silence at once (after the old note's few milliseconds of fade).
+TEST_F(MusicSynthTest, PlayingTheSameFileAgainStartsItFromItsBeginning) {
+  ASSERT_TRUE(synth.WaitUntilReady());
+  auto file = File({{960, 960, 60}});
+  synth.Play(file, MusicSynth::endless);
+  EXPECT_LE(PeakOf(synth, 900), 2);
+  EXPECT_GT(PeakOf(synth, 600), 1000);
+  synth.Play(file, MusicSynth::endless);
+  PeakOf(synth, 3);
+  EXPECT_LE(PeakOf(synth, 900), 2);
+  EXPECT_GT(PeakOf(synth, 600), 1000);
+}
+
+TEST(MusicSoundFontTest, MissingSoundFontIsNotFound) {
+  UseSoundFont("/nonexistent/soundfont.sf2");
+  EXPECT_FALSE(FindSoundFont().has_value());
+  UseSoundFont("");
+  EXPECT_TRUE(FindSoundFont().has_value());
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "platform/picture_cache.h"
+
+#include <sys/stat.h>
+
+#include <ctime>
+
+namespace {
+
+constexpr int64_t kSettledSeconds = 3;
+
+size_t BytesOf(const Picture &picture) {
+  return picture.pixels->size() * sizeof(uint16_t);
+}
+
+} // namespace
+
+std::optional<FileStamp> StampOf(const std::string &path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return std::nullopt;
+  return FileStamp{info.st_dev,         info.st_ino,          info.st_size,
+                   info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_ctim.tv_sec,
+                   info.st_ctim.tv_nsec};
+}
+
+bool Settled(const FileStamp &stamp) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return stamp.modifiedSeconds < now.tv_sec - kSettledSeconds;
+}
+
+std::optional<Picture> PictureCache::Find(const std::string &path, const FileStamp &stamp) {
+  auto found = byPath_.find(path);
+  if (found == byPath_.end())
+    return std::nullopt;
+  if (!(found->second->stamp == stamp)) {
+    Drop(found->second);
+    return std::nullopt;
+  }
+  entries_.splice(entries_.begin(), entries_, found->second);
+  return found->second->picture;
+}
+
+void PictureCache::Keep(const std::string &path, const FileStamp &stamp, const Picture &picture) {
+  if (auto found = byPath_.find(path); found != byPath_.end())
+    Drop(found->second);
+  if (BytesOf(picture) > maxBytes_)
+    return;
+  while (bytes_ + BytesOf(picture) > maxBytes_)
+    Drop(std::prev(entries_.end()));
+  entries_.push_front({path, stamp, picture});
+  byPath_[path] = entries_.begin();
+  bytes_ += BytesOf(picture);
+}
+
+void PictureCache::Drop(Entries::iterator entry) {
+  bytes_ -= BytesOf(entry->picture);
+  byPath_.erase(entry->path);
+  entries_.erase(entry);
+}
+
+PictureCache &Pictures() {
+  static PictureCache cache(64 << 20);
+  return cache;
+}

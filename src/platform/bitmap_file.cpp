@@ -85,9 +85,9 @@ std::optional<Picture> DecodePicture(std::string_view bytes) {
 // unchanged, else read, decoded and kept.
 std::optional<Picture> LoadPicture(const char *name) {
   const std::optional<std::string> path = MapGamePath(name);
-  const std::optional<FileStamp> stamp = path ? StampOf(*path) : std::nullopt;
+  const std::optional<StampReading> stamp = path ? StampOf(*path) : std::nullopt;
   if (stamp) {
-    if (std::optional<Picture> kept = Pictures().Find(*path, *stamp)) {
+    if (std::optional<Picture> kept = Pictures().Find(*path, stamp->stamp)) {
       CurrentHost().OnFileOpen(Cp932ToUtf8Lossy(name).c_str(), true);
       return kept;
     }
@@ -96,8 +96,8 @@ std::optional<Picture> LoadPicture(const char *name) {
   // so read again next time.
   const std::optional<std::string> bytes = ReadGameFile(name);
   std::optional<Picture> picture = bytes ? DecodePicture(*bytes) : std::nullopt;
-  if (picture && stamp && Settled(*stamp))
-    Pictures().Keep(*path, *stamp, *picture);
+  if (picture && stamp && stamp->lasting)
+    Pictures().Keep(*path, stamp->stamp, *picture);
   return picture;
 }
 

@@ -6,27 +6,26 @@
 
 namespace {
 
-constexpr int64_t kSettledSeconds = 3;
-
 size_t BytesOf(const Picture &picture) {
   return picture.pixels->size() * sizeof(uint16_t);
 }
 
 } // namespace
 
-std::optional<FileStamp> StampOf(const std::string &path) {
+std::optional<StampReading> StampOf(const std::string &path) {
+  // The clock first: a write after it, however soon, has a later time than it.
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
   struct stat info;
   if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
     return std::nullopt;
-  return FileStamp{info.st_dev,         info.st_ino,          info.st_size,
-                   info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_ctim.tv_sec,
-                   info.st_ctim.tv_nsec};
-}
-
-bool Settled(const FileStamp &stamp) {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return stamp.modifiedSeconds < now.tv_sec - kSettledSeconds;
+  const FileStamp stamp{info.st_dev,         info.st_ino,          info.st_size,
+                        info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_ctim.tv_sec,
+                        info.st_ctim.tv_nsec};
+  const bool lasting =
+      stamp.modifiedSeconds < now.tv_sec ||
+      (stamp.modifiedSeconds == now.tv_sec && stamp.modifiedNanoseconds < now.tv_nsec);
+  return StampReading{stamp, lasting};
 }
 
 std::optional<Picture> PictureCache::Find(const std::string &path, const FileStamp &stamp) {

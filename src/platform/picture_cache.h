@@ -32,12 +32,17 @@ struct FileStamp {
   bool operator==(const FileStamp &) const = default;
 };
 
+// A file's stamp as read now. File times come from the kernel's coarse clock, so a file
+// written again within the tick of its last write keeps its times: the stamp is `lasting`
+// only when the last write was before the current tick, so that every later write is
+// bound to change it.
+struct StampReading {
+  FileStamp stamp;
+  bool lasting;
+};
+
 // Nothing when the path names no regular file.
-std::optional<FileStamp> StampOf(const std::string &path);
-// Times have a granularity (some milliseconds, or seconds on some file systems), so a file
-// written again just after it was stamped can keep its stamp: only the stamp of a file
-// not written for a few seconds tells its contents apart.
-bool Settled(const FileStamp &stamp);
+std::optional<StampReading> StampOf(const std::string &path);
 
 // Pictures by host path, within a bound on their pixels' bytes; the least recently used
 // go first. A picture dropped stays alive for the bitmaps and surfaces that hold it.

@@ -4,16 +4,13 @@
 
 namespace {
 
-// Zeros for every blank surface, grown to the largest asked for; freed with the last
-// surface that shares it.
+// Zeros for every blank surface, grown to the largest asked for and kept for the run,
+// so that making a surface costs no clearing.
 std::shared_ptr<const std::vector<uint16_t>> Blank(size_t count) {
-  static std::weak_ptr<const std::vector<uint16_t>> kept;
-  std::shared_ptr<const std::vector<uint16_t>> blank = kept.lock();
-  if (!blank || blank->size() < count) {
+  static std::shared_ptr<const std::vector<uint16_t>> blank;
+  if (!blank || blank->size() < count)
     blank =
         std::make_shared<const std::vector<uint16_t>>(std::max(count, blank ? blank->size() : 0));
-    kept = blank;
-  }
   return blank;
 }
 

@@ -46,16 +46,16 @@ protected:
       surface->Release();
     directDraw->Release();
   }
-  // A picture file last written a minute ago, unless `fresh`.
+  enum class Written { AMinuteAgo, JustNow, InAMinute };
   void WritePicture(const std::string &name, int width, int height, const RgbAt &rgb,
-                    bool fresh = false) {
+                    Written when = Written::AMinuteAgo) {
     const std::string path = dir.path() + "/" + name;
     ASSERT_TRUE(WriteBmp24(path, width, height, rgb));
-    if (fresh)
+    if (when == Written::JustNow)
       return;
     timespec times[2]{};
     clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= 60;
+    times[0].tv_sec += when == Written::AMinuteAgo ? -60 : 60;
     times[1] = times[0];
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
   }
@@ -185,16 +185,16 @@ INSTANTIATE_TEST_SUITE_P(
                            [](IDirectDrawSurface7 *surface) { surface->Pixels()[7] ^= 0x0F0F; }}),
     [](const testing::TestParamInfo<Writer> &info) { return std::string(info.param.name); });
 
-// Rewritten at once, as a tool writing pictures would, so that the times may not change.
+// Rewritten at once, as a tool making pictures would: within a tick of the file clock.
 TEST_F(PictureCacheTest, RewrittenFileIsDecodedAnew) {
   WritePicture("a.bmp", 9, 4, Stripes);
   const std::vector<uint16_t> before = Pixels(LoadSurface("a.bmp"));
   WritePicture(
-      "a.bmp", 9, 4, [](int x, int y) { return Stripes(x + 1, y); }, true);
+      "a.bmp", 9, 4, [](int x, int y) { return Stripes(x + 1, y); }, Written::JustNow);
   const std::vector<uint16_t> sameSize = Pixels(LoadSurface("a.bmp"));
   EXPECT_NE(sameSize, before);
   EXPECT_EQ(sameSize[0], Rgb565(Stripes(1, 0)));
-  WritePicture("a.bmp", 9, 4, Stripes, true);
+  WritePicture("a.bmp", 9, 4, Stripes, Written::JustNow);
   EXPECT_EQ(Pixels(LoadSurface("a.bmp")), before);
   WritePicture("a.bmp", 5, 4, Stripes);
   EXPECT_EQ(LoadSurface("a.bmp")->Width(), 5);
@@ -202,8 +202,10 @@ TEST_F(PictureCacheTest, RewrittenFileIsDecodedAnew) {
   EXPECT_EQ(Load("a.bmp"), nullptr);
 }
 
-TEST_F(PictureCacheTest, FileWrittenJustNowIsDecodedAtEveryLoad) {
-  WritePicture("a.bmp", 9, 4, Stripes, true);
+// A file whose time is not yet past could be written again without a new time: it is
+// not kept.
+TEST_F(PictureCacheTest, FileTimedAfterTheLoadIsDecodedAtEveryLoad) {
+  WritePicture("a.bmp", 9, 4, Stripes, Written::InAMinute);
   IDirectDrawSurface7 *one = LoadSurface("a.bmp");
   IDirectDrawSurface7 *other = LoadSurface("a.bmp");
   EXPECT_NE(one->View().pixels, other->View().pixels);

@@ -81,14 +81,33 @@ std::optional<Picture> DecodePicture(std::string_view bytes) {
   return Picture{argb->w, argb->h, std::move(pixels)};
 }
 
+// Where a game name is now, with its stamp, and the name as the host is told of it.
+struct Located {
+  std::string path;
+  std::optional<StampReading> stamp; // none when there is no regular file
+  std::string utf8;
+};
+
+std::optional<Located> Locate(const char *name) {
+  static ExactNames exactNames;
+  if (const ExactNames::Found *found = exactNames.Find(name))
+    if (std::optional<StampReading> stamp = StampOf(found->path))
+      return Located{found->path, stamp, found->utf8};
+  const std::optional<std::string> path = MapGamePath(name);
+  if (!path)
+    return std::nullopt;
+  exactNames.Note(name, *path);
+  return Located{*path, StampOf(*path), Cp932ToUtf8Lossy(name)};
+}
+
 // The picture of a game file: the one kept from an earlier load while the file is
 // unchanged, else read, decoded and kept.
 std::optional<Picture> LoadPicture(const char *name) {
-  const std::optional<std::string> path = MapGamePath(name);
-  const std::optional<StampReading> stamp = path ? StampOf(*path) : std::nullopt;
+  const std::optional<Located> located = Locate(name);
+  const std::optional<StampReading> stamp = located ? located->stamp : std::nullopt;
   if (stamp) {
-    if (std::optional<Picture> kept = Pictures().Find(*path, stamp->stamp)) {
-      CurrentHost().OnFileOpen(Cp932ToUtf8Lossy(name).c_str(), true);
+    if (std::optional<Picture> kept = Pictures().Find(located->path, stamp->stamp)) {
+      CurrentHost().OnFileOpen(located->utf8.c_str(), true);
       return kept;
     }
   }
@@ -97,7 +116,7 @@ std::optional<Picture> LoadPicture(const char *name) {
   const std::optional<std::string> bytes = ReadGameFile(name);
   std::optional<Picture> picture = bytes ? DecodePicture(*bytes) : std::nullopt;
   if (picture && stamp && stamp->lasting)
-    Pictures().Keep(*path, stamp->stamp, *picture);
+    Pictures().Keep(located->path, stamp->stamp, *picture);
   return picture;
 }
 

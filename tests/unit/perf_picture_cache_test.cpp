@@ -50,7 +50,7 @@ protected:
   void WritePicture(const std::string &name, int width, int height, const RgbAt &rgb,
                     Written when = Written::AMinuteAgo) {
     const std::string path = dir.path() + "/" + name;
-    ASSERT_TRUE(WriteBmp24(path, width, height, rgb));
+    dir.Write(name, EncodeBmp24(width, height, rgb));
     if (when == Written::JustNow)
       return;
     timespec times[2]{};
@@ -210,6 +210,41 @@ TEST_F(PictureCacheTest, FileTimedAfterTheLoadIsDecodedAtEveryLoad) {
   IDirectDrawSurface7 *other = LoadSurface("a.bmp");
   EXPECT_NE(one->View().pixels, other->View().pixels);
   EXPECT_EQ(Pixels(one), Pixels(other));
+}
+
+uint32_t Red(int, int) {
+  return 0xFF0000;
+}
+uint32_t Blue(int, int) {
+  return 0x0000FF;
+}
+
+// A name is looked up again as the files on disk stand at each load: a spelling that
+// differs in case gives way to an exact one that appears, an exact one that goes gives
+// way to another spelling, and a new game directory has files of its own.
+TEST_F(PictureCacheTest, NameFindsTheFileThatIsThereNow) {
+  auto colourOf = [this](const char *name) {
+    HBITMAP bitmap = Load(name);
+    const uint16_t first = bitmap ? static_cast<BitmapObject *>(bitmap)->pixels->at(0) : 0;
+    DeleteObject(bitmap);
+    return first;
+  };
+  WritePicture("bmp/Other.bmp", 3, 2, Red);
+  EXPECT_EQ(colourOf("BMP\\other.bmp"), Rgb565(0xFF0000));
+  WritePicture("BMP/other.bmp", 3, 2, Blue);
+  EXPECT_EQ(colourOf("BMP\\other.bmp"), Rgb565(0x0000FF));
+
+  WritePicture("bmp/a.bmp", 3, 2, Red);
+  EXPECT_EQ(colourOf("bmp\\a.bmp"), Rgb565(0xFF0000));
+  ASSERT_EQ(std::remove((dir.path() + "/bmp/a.bmp").c_str()), 0);
+  WritePicture("bmp/A.bmp", 3, 2, Blue);
+  EXPECT_EQ(colourOf("bmp\\a.bmp"), Rgb565(0x0000FF));
+
+  TempDir elsewhere;
+  elsewhere.Write("bmp/a.bmp", EncodeBmp24(3, 2, Red));
+  SetGameDirectory(elsewhere.path());
+  EXPECT_EQ(colourOf("bmp\\a.bmp"), Rgb565(0xFF0000));
+  SetGameDirectory(dir.path());
 }
 
 Picture Solid(int pixels, uint16_t value) {

@@ -27,8 +27,7 @@ public:
                              "bmp/white2.bmp", "bmp/black2.bmp", "bmp/black3.bmp"})
       dir.Write(name, EncodeBmp24(700, 150, solid(0x336699)));
     dir.Write("bmp/titlemsg.bmp", EncodeBmp24(444, 17, solid(0xFFFFFF)));
-    dir.Write("bmp/title.bmp",
-              EncodeBmp24(800, 600, [](int x, int y) { return uint32_t(x * y); }));
+    dir.Write("bmp/title.bmp", EncodeBmp24(800, 600, [](int x, int y) { return uint32_t(x * y); }));
     dir.Write("bmp/black.bmp", EncodeBmp24(800, 600, solid(0)));
     dir.Write("bmp/girl.bmp", EncodeBmp24(404, 572, [](int x, int y) {
                 return (x - 202) * (x - 202) + (y - 200) * (y - 200) < 150 * 150 ? 0xE0C0A0u : 0u;

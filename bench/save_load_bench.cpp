@@ -26,9 +26,9 @@ public:
     ResetWindowing();
     game = GameState{};
     auto keyed = [](uint32_t rgb) { return [rgb](int x, int y) { return x + y ? rgb : 0u; }; };
-    for (const char *name : {"bmp/MW.bmp", "bmp/bar.bmp", "bmp/titlemsg.bmp", "bmp/white1.bmp",
-                             "bmp/white2.bmp", "bmp/black2.bmp", "bmp/black3.bmp",
-                             "bmp/title.bmp", "bmp/black.bmp"})
+    for (const char *name :
+         {"bmp/MW.bmp", "bmp/bar.bmp", "bmp/titlemsg.bmp", "bmp/white1.bmp", "bmp/white2.bmp",
+          "bmp/black2.bmp", "bmp/black3.bmp", "bmp/title.bmp", "bmp/black.bmp"})
       dir.Write(name, EncodeBmp24(444, 150, keyed(0x336699)));
     for (const char *name : {"bmp/bg0.bmp", "bmp/bg1.bmp"})
       dir.Write(name, EncodeBmp24(800, 600, [](int x, int y) { return uint32_t(x * 7 + y); }));

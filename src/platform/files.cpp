@@ -176,7 +176,9 @@ void SetGameDirectory(const std::string &directory) {
   Root() = error ? directory : absolute.string();
 }
 
-const std::string &GameDirectory() { return Root(); }
+const std::string &GameDirectory() {
+  return Root();
+}
 
 std::optional<std::string> MapGamePath(const char *name) {
   if (!name || !*name)

@@ -8,6 +8,7 @@
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/question_dialog.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/x11_gone_windows.h"
 #include "platform/win32.h"
 
 SdlHost::Video::~Video() {
@@ -21,6 +22,7 @@ SdlHost::SdlHost(bool windowed, const std::string &gameDirectory)
 
 bool SdlHost::Start(std::string &reason) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  LetGoMessagesToGoneWindows();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     reason = SDL_GetError();
     return false;

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <iostream>
 
 #include "app/command_line.h"
@@ -32,6 +34,10 @@ int Play(const CommandLine &line) {
 } // namespace
 
 int main(int argc, char **argv) {
+  // Pictures pass through buffers of a megabyte or two while they load. Kept by malloc
+  // once freed, they serve the next picture without faulting in fresh pages each time.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
   try {
     return Play(ParseCommandLine({argv + 1, argv + argc}));
   } catch (const UsageError &error) {

@@ -13,6 +13,8 @@
 
 #include "platform/host.h"
 
+struct FluidLibrary;
+
 class MusicSynth : public AudioSource {
 public:
   static constexpr int sampleRate = 44100;
@@ -45,6 +47,7 @@ private:
   std::mutex mutex_;
   std::condition_variable stateChanged_;
   State state_ = State::loading;
+  const FluidLibrary *fluid_ = nullptr; // with the synth
   fluid_settings_t *settings_ = nullptr;
   fluid_synth_t *synth_ = nullptr;
   fluid_player_t *player_ = nullptr;

@@ -62,21 +62,25 @@ stop_game() {
   game_pid=""
 }
 
-# find_window: sets `window` to the game's window, within 10 s.
+# find_window: sets `window` to the game's window, within 20 s.
 find_window() {
   window=""
-  for _ in $(seq 200); do
+  for _ in $(seq 400); do
     window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -1)
     [ -n "$window" ] && return 0
     sleep 0.05
   done
-  echo "no window appeared" >&2
+  echo "no window appeared; the game said:" >&2
+  cat "$work/game.err" >&2
   return 1
 }
 
-# click X Y: a left click at a point of the picture (the window shows it 1:1).
+# click X Y: a left click at a point of the picture (the window shows it 1:1), after a
+# frame has seen the pointer there.
 click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.1
+  xdotool click 1
 }
 
 # cpu_ticks PID: user + system time of the process and all its threads, in clock ticks.

@@ -86,7 +86,8 @@ void MusicSynth::Stop() {
 
 void MusicSynth::Render(int16_t *stereo, int frames) {
   std::lock_guard lock(mutex_);
-  if (state_ != State::ready) {
+  // Without a player every voice is off (Silence cuts them): nothing to synthesize.
+  if (state_ != State::ready || !player_) {
     std::fill_n(stereo, static_cast<size_t>(frames) * 2, int16_t{0});
     return;
   }

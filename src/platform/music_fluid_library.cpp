@@ -26,6 +26,8 @@ const FluidLibrary *Open() {
                      Find(library, "fluid_synth_sfload", fluid.synthSoundFontLoad) &&
                      Find(library, "fluid_synth_write_s16", fluid.synthWriteS16) &&
                      Find(library, "fluid_synth_all_sounds_off", fluid.synthAllSoundsOff) &&
+                     Find(library, "fluid_synth_program_change", fluid.synthProgramChange) &&
+                     Find(library, "fluid_synth_unset_program", fluid.synthUnsetProgram) &&
                      Find(library, "new_fluid_player", fluid.newPlayer) &&
                      Find(library, "delete_fluid_player", fluid.deletePlayer) &&
                      Find(library, "fluid_player_add_mem", fluid.playerAddMem) &&

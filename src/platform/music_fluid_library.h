@@ -18,6 +18,8 @@ struct FluidLibrary {
   decltype(&::fluid_synth_sfload) synthSoundFontLoad;
   decltype(&::fluid_synth_write_s16) synthWriteS16;
   decltype(&::fluid_synth_all_sounds_off) synthAllSoundsOff;
+  decltype(&::fluid_synth_program_change) synthProgramChange;
+  decltype(&::fluid_synth_unset_program) synthUnsetProgram;
   decltype(&::new_fluid_player) newPlayer;
   decltype(&::delete_fluid_player) deletePlayer;
   decltype(&::fluid_player_add_mem) playerAddMem;

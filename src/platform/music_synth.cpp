@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/music_fluid_library.h"
+#include "platform/music_midi_file.h"
 
 namespace {
 
@@ -46,12 +47,15 @@ void MusicSynth::Load(std::string soundFont) {
   fluid->settingsSetInt(settings, "synth.dynamic-sample-loading", 1);
   // The player advances with the rendered samples, not the wall clock.
   fluid->settingsSetStr(settings, "player.timing-source", "sample");
+  // A reset between repeats would give every channel a preset again (and its samples).
+  fluid->settingsSetInt(settings, "player.reset-synth", 0);
   // Music plays on a plain stereo path. Their delay lines would also keep sounding
   // after a stop: all_sounds_off ends the voices, not the effects' tails.
   fluid->settingsSetInt(settings, "synth.reverb.active", 0);
   fluid->settingsSetInt(settings, "synth.chorus.active", 0);
   fluid_synth_t *synth = fluid->newSynth(settings);
-  bool loaded = synth && fluid->synthSoundFontLoad(synth, soundFont.c_str(), 1) != FLUID_FAILED;
+  // No presets yet: each file chooses those of the channels it plays.
+  bool loaded = synth && fluid->synthSoundFontLoad(synth, soundFont.c_str(), 0) != FLUID_FAILED;
 
   std::lock_guard lock(mutex_);
   fluid_ = fluid;
@@ -70,8 +74,13 @@ bool MusicSynth::WaitUntilReady() {
 }
 
 void MusicSynth::Play(std::shared_ptr<const std::string> file, int plays) {
+  std::optional<MidiFileShape> shape = ReadMidiFileShape(*file);
   std::lock_guard lock(mutex_);
   waitingFile_ = std::move(file);
+  if (shape)
+    waitingPrograms_ = shape->channelPrograms;
+  else
+    waitingPrograms_.fill(-1);
   waitingPlays_ = plays;
   if (state_ == State::ready)
     StartWaitingFile();
@@ -98,6 +107,7 @@ void MusicSynth::Render(int16_t *stereo, int frames) {
 // the first note.
 void MusicSynth::StartWaitingFile() {
   Silence();
+  ChoosePrograms();
   player_ = fluid_->newPlayer(synth_);
   fluid_->playerAddMem(player_, waitingFile_->data(), waitingFile_->size());
   fluid_->playerSetLoop(player_, waitingPlays_);
@@ -114,4 +124,20 @@ void MusicSynth::Silence() {
     player_ = nullptr;
   }
   fluid_->synthAllSoundsOff(synth_, -1);
+  // The cut voices let go of their samples in the synth's next block; until then a
+  // preset given up keeps its samples in memory for good.
+  int16_t block[2 * 64];
+  fluid_->synthWriteS16(synth_, 64, block, 0, 2, block, 1, 2);
+}
+
+// Only the channels the file plays hold a preset, so that only their instruments'
+// samples are loaded: General MIDI's piano on every channel and the drum kit on the
+// tenth would be 19 of the large soundfont's 148 MB.
+void MusicSynth::ChoosePrograms() {
+  for (int channel = 0; channel < static_cast<int>(waitingPrograms_.size()); ++channel) {
+    if (waitingPrograms_[channel] < 0)
+      fluid_->synthUnsetProgram(synth_, channel);
+    else
+      fluid_->synthProgramChange(synth_, channel, waitingPrograms_[channel]);
+  }
 }

@@ -33,7 +33,9 @@ int Play(const CommandLine &line) {
 
 int main(int argc, char **argv) {
   try {
-    return Play(ParseCommandLine({argv + 1, argv + argc}));
+    int code = Play(ParseCommandLine({argv + 1, argv + argc}));
+    CloseGameFiles();
+    return code;
   } catch (const UsageError &error) {
     std::cerr << "vnplayer: " << error.what() << "\n" << usageText;
     return 2;

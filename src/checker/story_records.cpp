@@ -68,7 +68,8 @@ public:
     }
     if (*value < INT32_MIN || *value > INT32_MAX)
       Error(record, std::string(format.name) + " " + token.bytes + " does not fit in 32 bits");
-    *format.number(record) = static_cast<int32_t>(std::clamp<int64_t>(*value, INT32_MIN, INT32_MAX));
+    *format.number(record) =
+        static_cast<int32_t>(std::clamp<int64_t>(*value, INT32_MIN, INT32_MAX));
     return true;
   }
 

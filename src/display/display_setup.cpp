@@ -46,9 +46,9 @@ bool LoadRemainingFixedPictures() {
     const char *fileName;
   };
   Picture pictures[] = {
-      {choiceBarSurface, "bmp\\bar.bmp"},       {blackSurface, "bmp\\black.bmp"},
+      {choiceBarSurface, "bmp\\bar.bmp"},      {blackSurface, "bmp\\black.bmp"},
       {titleMenuSurface, "bmp\\titlemsg.bmp"}, {white1Surface, "bmp\\white1.bmp"},
-      {white2Surface, "bmp\\white2.bmp"},       {black2Surface, "bmp\\black2.bmp"},
+      {white2Surface, "bmp\\white2.bmp"},      {black2Surface, "bmp\\black2.bmp"},
       {black3Surface, "bmp\\black3.bmp"},
   };
   for (auto &picture : pictures) {
@@ -81,8 +81,8 @@ void ReleaseSurface(IDirectDrawSurface7 *&surface) {
 } // namespace
 
 int InitDisplay(HWND window) {
-  if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void **>(&directDraw),
-                                IID_IDirectDraw7, nullptr))) {
+  if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void **>(&directDraw), IID_IDirectDraw7,
+                                nullptr))) {
     Report(window, "ウィンドウ", "失敗");
     return 0;
   }

@@ -20,11 +20,17 @@ void DrawLayer(IDirectDrawSurface7 *surface, int top, int bottom, int right, int
 
 } // namespace
 
-void DrawBackground() { DrawLayer(backgroundSurface, 0, 600, 800, 0, opaque); }
+void DrawBackground() {
+  DrawLayer(backgroundSurface, 0, 600, 800, 0, opaque);
+}
 
-void DrawCharacter() { DrawLayer(characterSurface, 28, 600, 602, 198, keyed); }
+void DrawCharacter() {
+  DrawLayer(characterSurface, 28, 600, 602, 198, keyed);
+}
 
-void DrawMessageWindow() { DrawLayer(windowSurface, 425, 575, 750, 50, keyed); }
+void DrawMessageWindow() {
+  DrawLayer(windowSurface, 425, 575, 750, 50, keyed);
+}
 
 void DrawChoiceHighlight(int offset) {
   DrawLayer(choiceBarSurface, 439 + offset, 464 + offset, 627, 57, keyed);

@@ -30,8 +30,8 @@ bool StepDue(DWORD interval) {
   return timeGetTime() >= game.stepDeadline;
 }
 
-void Blit(int left, int top, int right, int bottom, IDirectDrawSurface7 *source,
-          RECT *sourceRect, DWORD flags) {
+void Blit(int left, int top, int right, int bottom, IDirectDrawSurface7 *source, RECT *sourceRect,
+          DWORD flags) {
   RECT destination = ScreenRect(left, top, right, bottom);
   if (source && backBuffer)
     backBuffer->Blt(&destination, source, sourceRect, flags, nullptr);

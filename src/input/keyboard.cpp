@@ -10,7 +10,9 @@ IDirectInputDevice8A *keyboardDevice = nullptr;
 
 namespace {
 
-void Report(const char *text) { MessageBoxA(game.mainWindow, text, "ウィンドウ", MB_OK); }
+void Report(const char *text) {
+  MessageBoxA(game.mainWindow, text, "ウィンドウ", MB_OK);
+}
 
 template <typename Object> void ReleaseObject(Object *&object) {
   if (object)
@@ -23,7 +25,9 @@ bool PointerOverHideButton() {
   return game.mouseX >= 720 && game.mouseX <= 750 && game.mouseY >= 425 && game.mouseY <= 445;
 }
 
-bool KeyDown(const BYTE keys[256], BYTE code) { return (keys[code] & 0x80) != 0; }
+bool KeyDown(const BYTE keys[256], BYTE code) {
+  return (keys[code] & 0x80) != 0;
+}
 
 } // namespace
 

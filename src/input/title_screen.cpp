@@ -49,8 +49,7 @@ void DrawTitleMenu(int selection) {
     int top = destinationTops[item - 1];
     RECT destination = ScreenRect(345 - grow, top - grow, 456 + grow, top + 17 + grow);
     if (titleMenuSurface && backBuffer)
-      backBuffer->Blt(&destination, titleMenuSurface, &source, DDBLT_WAIT | DDBLT_KEYSRC,
-                      nullptr);
+      backBuffer->Blt(&destination, titleMenuSurface, &source, DDBLT_WAIT | DDBLT_KEYSRC, nullptr);
   }
 }
 
@@ -74,4 +73,6 @@ void AskLoadFromTitle() {
   game.titleSelection = 1;
 }
 
-void AskLeaveFromTitle() { AskLeaveQuestion(MB_OKCANCEL); }
+void AskLeaveFromTitle() {
+  AskLeaveQuestion(MB_OKCANCEL);
+}

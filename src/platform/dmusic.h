@@ -57,19 +57,18 @@ private:
 
 class IDirectMusicPerformance8 : public PlatformObject {
 public:
-  HRESULT InitAudio(void **music, void **sound, HWND window, DWORD defaultPathType,
-                    DWORD channels, DWORD flags, void *params);
+  HRESULT InitAudio(void **music, void **sound, HWND window, DWORD defaultPathType, DWORD channels,
+                    DWORD flags, void *params);
   HRESULT GetDefaultAudioPath(IDirectMusicAudioPath8 **path);
   HRESULT CreateStandardAudioPath(DWORD type, DWORD channels, BOOL activate,
                                   IDirectMusicAudioPath8 **path);
   // Starts the segment at once as the primary segment, in place of the one playing.
-  HRESULT PlaySegmentEx(IDirectMusicSegment8 *source, const WCHAR *segmentName,
-                        void *transition, DWORD flags, REFERENCE_TIME startTime,
-                        IDirectMusicSegmentState **state, void *from,
-                        IDirectMusicAudioPath8 *audioPath);
+  HRESULT PlaySegmentEx(IDirectMusicSegment8 *source, const WCHAR *segmentName, void *transition,
+                        DWORD flags, REFERENCE_TIME startTime, IDirectMusicSegmentState **state,
+                        void *from, IDirectMusicAudioPath8 *audioPath);
   // Silences everything at once.
-  HRESULT Stop(IDirectMusicSegment8 *segment, IDirectMusicSegmentState *state,
-               MUSIC_TIME time, DWORD flags);
+  HRESULT Stop(IDirectMusicSegment8 *segment, IDirectMusicSegmentState *state, MUSIC_TIME time,
+               DWORD flags);
   HRESULT CloseDown();
 
   // For the platform.

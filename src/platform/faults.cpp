@@ -22,7 +22,9 @@ void SetFault(const std::string &operation, bool failing) {
     Failing().erase(operation);
 }
 
-void ClearFaults() { Failing().clear(); }
+void ClearFaults() {
+  Failing().clear();
+}
 
 const std::vector<std::string> &FaultNames() {
   static const std::vector<std::string> names = {

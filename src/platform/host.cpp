@@ -7,7 +7,9 @@ namespace {
 Host *installed = nullptr;
 }
 
-void InstallHost(Host *host) { installed = host; }
+void InstallHost(Host *host) {
+  installed = host;
+}
 
 Host &CurrentHost() {
   if (!installed) {

@@ -10,11 +10,17 @@ std::unordered_set<const PlatformObject *> &LiveObjects() {
 int strayReleases = 0;
 } // namespace
 
-PlatformObject::PlatformObject() { LiveObjects().insert(this); }
+PlatformObject::PlatformObject() {
+  LiveObjects().insert(this);
+}
 
-PlatformObject::~PlatformObject() { LiveObjects().erase(this); }
+PlatformObject::~PlatformObject() {
+  LiveObjects().erase(this);
+}
 
-ULONG PlatformObject::AddRef() { return ++references_; }
+ULONG PlatformObject::AddRef() {
+  return ++references_;
+}
 
 ULONG PlatformObject::Release() {
   if (!LiveObjects().contains(this)) {
@@ -27,6 +33,10 @@ ULONG PlatformObject::Release() {
   return 0;
 }
 
-int LivePlatformObjects() { return static_cast<int>(LiveObjects().size()); }
+int LivePlatformObjects() {
+  return static_cast<int>(LiveObjects().size());
+}
 
-int StrayReleases() { return strayReleases; }
+int StrayReleases() {
+  return strayReleases;
+}

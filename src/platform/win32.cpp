@@ -81,7 +81,9 @@ ATOM RegisterClassA(const WNDCLASSA *windowClass) {
 }
 
 // The program holds no icon resource of the name the game asks for.
-HICON LoadIconA(HINSTANCE, const char *) { return nullptr; }
+HICON LoadIconA(HINSTANCE, const char *) {
+  return nullptr;
+}
 
 HCURSOR LoadCursorA(HINSTANCE, const char *) {
   static GdiObject *arrow = StockObject(GdiObject::Kind::Cursor);
@@ -116,7 +118,9 @@ BOOL ShowWindow(HWND window, int) {
   return wasVisible ? TRUE : FALSE;
 }
 
-BOOL UpdateWindow(HWND window) { return IsLive(window) ? TRUE : FALSE; }
+BOOL UpdateWindow(HWND window) {
+  return IsLive(window) ? TRUE : FALSE;
+}
 
 BOOL PeekMessageA(MSG *message, HWND, UINT, UINT, UINT) {
   auto &state = State();
@@ -136,7 +140,9 @@ BOOL PeekMessageA(MSG *message, HWND, UINT, UINT, UINT) {
   return FALSE;
 }
 
-BOOL TranslateMessage(const MSG *) { return FALSE; }
+BOOL TranslateMessage(const MSG *) {
+  return FALSE;
+}
 
 LRESULT DispatchMessageA(const MSG *message) {
   return Send(message->hwnd, message->message, message->wParam, message->lParam);
@@ -180,11 +186,15 @@ int MessageBoxA(HWND owner, const char *text, const char *caption, UINT type) {
   return (type & MB_OKCANCEL) != 0 ? answer : IDOK;
 }
 
-HRESULT CoInitialize(void *) { return FaultActive("CoInitialize") ? E_FAIL : S_OK; }
+HRESULT CoInitialize(void *) {
+  return FaultActive("CoInitialize") ? E_FAIL : S_OK;
+}
 
 void CoUninitialize() {}
 
-DWORD timeGetTime() { return CurrentHost().Now(); }
+DWORD timeGetTime() {
+  return CurrentHost().Now();
+}
 
 DWORD GetCurrentDirectoryA(DWORD size, char *buffer) {
   std::string directory = Utf8ToCp932(GameDirectory()).value_or(GameDirectory());

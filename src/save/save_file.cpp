@@ -10,7 +10,9 @@ namespace {
 
 constexpr const char *saveFileName = "save\\save.txt";
 
-void ReportOpenFailure() { MessageBoxA(game.mainWindow, "ファイルオープン失敗", "ウィンドウ", MB_OK); }
+void ReportOpenFailure() {
+  MessageBoxA(game.mainWindow, "ファイルオープン失敗", "ウィンドウ", MB_OK);
+}
 
 void WriteFields(FILE *file, int counter) {
   std::fprintf(file, "%d ", counter);
@@ -81,9 +83,10 @@ int CheckSaveFileAtStartup() {
   if (!game.saveFile) {
     game.saveFile = OpenGameFile(saveFileName, "w");
     if (!game.saveFile) {
-      MessageBoxA(nullptr,
-                  "セーブデータが作成されませんでした。シナリオデータが無いか、ファイル名が違います",
-                  "初期", MB_OK);
+      MessageBoxA(
+          nullptr,
+          "セーブデータが作成されませんでした。シナリオデータが無いか、ファイル名が違います",
+          "初期", MB_OK);
       return 1;
     }
     ResetToTitle();

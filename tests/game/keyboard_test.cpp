@@ -37,8 +37,11 @@ TEST_F(KeyboardTest, EnterOverTheHideButtonAsksToLeaveAndStillAdvances) {
   struct Case {
     int x, y, pictureOnly;
     bool asks;
-  } cases[] = {{720, 425, 0, true}, {750, 445, 0, true}, {719, 430, 0, false},
-               {735, 446, 0, false}, {735, 430, 1, false}};
+  } cases[] = {{720, 425, 0, true},
+               {750, 445, 0, true},
+               {719, 430, 0, false},
+               {735, 446, 0, false},
+               {735, 430, 1, false}};
   for (const auto &c : cases) {
     game.mouseX = c.x;
     game.mouseY = c.y;

@@ -28,10 +28,14 @@ TEST_F(StartupTest, EachFailingStepShowsItsMessagesAndReleasesEverything) {
       {"CoInitialize", {}},
       {"RegisterClassA", {"セットアップ|ウィンドウがセットアップされていません"}},
       {"CreateWindowExA", {"セットアップ|ウィンドウがセットアップされていません"}},
-      {"DirectDrawCreateEx", {"ウィンドウ|失敗", "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}},
-      {"SetDisplayMode", {"ウィンドウ|sss///", "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}},
-      {"CreateSurface.flipchain", {"ウィンドウ|SF失敗", "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}},
-      {"GetAttachedSurface", {"ウィンドウ|BB作成失敗", "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}},
+      {"DirectDrawCreateEx",
+       {"ウィンドウ|失敗", "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}},
+      {"SetDisplayMode",
+       {"ウィンドウ|sss///", "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}},
+      {"CreateSurface.flipchain",
+       {"ウィンドウ|SF失敗", "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}},
+      {"GetAttachedSurface",
+       {"ウィンドウ|BB作成失敗", "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}},
       {"DirectInput8Create", {"ウィンドウ|DINPUTキーボード"}},
       {"CreateDevice", {"ウィンドウ|DINPUTキーボード2"}},
       {"SetDataFormat", {"ウィンドウ|DINPUT3"}},
@@ -72,9 +76,9 @@ TEST_F(StartupTest, MissingFixedPicturesStopAtTheFirstThatFails) {
     ResetWindowing();
     game = GameState{};
     EXPECT_EQ(RunProgram(), 0);
-    EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{
-                               std::string("ビットマップチェック|") + c.text,
-                               "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}))
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<std::string>{std::string("ビットマップチェック|") + c.text,
+                                        "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}))
         << c.missing;
     EXPECT_EQ(LivePlatformObjects(), baseline) << c.missing;
   }

@@ -11,4 +11,6 @@ std::string Sjis(const std::string &utf8) {
   return *converted;
 }
 
-std::string Utf8(const std::string &sjis) { return Cp932ToUtf8Lossy(sjis); }
+std::string Utf8(const std::string &sjis) {
+  return Cp932ToUtf8Lossy(sjis);
+}

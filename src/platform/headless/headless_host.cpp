@@ -14,7 +14,9 @@ bool HeadlessHost::OpenWindow(const char *title) {
   return true;
 }
 
-void HeadlessHost::ReadKeys(BYTE out[256]) { std::memcpy(out, keys, 256); }
+void HeadlessHost::ReadKeys(BYTE out[256]) {
+  std::memcpy(out, keys, 256);
+}
 
 int HeadlessHost::AskBox(HWND owner, const char *text, const char *caption, UINT type) {
   BoxRecord box{owner != nullptr, text, caption, type, IDOK};

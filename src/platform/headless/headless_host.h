@@ -20,8 +20,9 @@ struct BoxRecord {
 };
 
 struct MusicRecord {
-  bool play;                   // false: a stop
-  std::optional<std::string> name; // a play: the name the game gave the loader (UTF-8); none for no segment
+  bool play; // false: a stop
+  std::optional<std::string>
+      name; // a play: the name the game gave the loader (UTF-8); none for no segment
 };
 
 // Thrown when an OK/Cancel box finds no queued answer.

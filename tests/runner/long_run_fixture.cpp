@@ -89,8 +89,10 @@ std::string LongRunTest::BackToTitle() {
 void LongRunTest::ExpectSteadyResources(const RunResult &result, size_t warmUp, long slackKiB) {
   auto lines = result.Events("resources");
   ASSERT_GE(lines.size(), warmUp + 3);
-  const JsonObject &first = lines.front();
-  for (size_t i = 0; i < lines.size(); ++i)
+  // Start-up work in the background (the soundfont, the font list) may still hold a file
+  // at the first samples.
+  const JsonObject &first = lines[warmUp];
+  for (size_t i = warmUp; i < lines.size(); ++i)
     for (const char *count : {"openFiles", "gameFiles", "platformObjects", "gdiObjects"})
       EXPECT_EQ(lines[i].Num(count), first.Num(count)) << count << " at sample " << i;
   size_t third = (lines.size() - warmUp) / 3;

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Runs a command and prints the milliseconds from its start until the X display first
 shows a picture that is not a single colour (on a display whose root is black, the
-first frame of a window). Polls the root window every POLL_MS with XGetImage, which on
-Xvfb costs about 5 ms for 1024 x 768, where `xwd -root` costs some 60 ms.
+first frame of a window). Polls the root window every POLL_MS (default 5) with
+XGetImage, which on Xvfb costs about 5 ms for 1024 x 768, where `xwd -root` costs some
+60 ms. The time printed is when the request that first saw it was sent: the frame
+came at most one poll before.
 
 usage: first_frame.py [--poll MS] [--timeout S] -- COMMAND...
 Exits 1 when no picture appeared within the timeout or the command ended first."""
@@ -49,7 +51,7 @@ class Screen:
 
 def main():
     args = sys.argv[1:]
-    poll_ms, timeout = 10.0, 10.0
+    poll_ms, timeout = 5.0, 10.0
     while args and args[0] != "--":
         option, value = args[0], float(args[1])
         if option == "--poll":
@@ -69,13 +71,12 @@ def main():
     game = subprocess.Popen(command, stdout=subprocess.DEVNULL)
     status = 1
     while time.perf_counter() - start < timeout and game.poll() is None:
-        shown = not screen.uniform()
-        now = time.perf_counter()
-        if shown:
-            print(f"{(now - start) * 1000:.1f}")
+        asked = time.perf_counter()
+        if not screen.uniform():
+            print(f"{(asked - start) * 1000:.1f}")
             status = 0
             break
-        time.sleep(max(0.0, poll_ms / 1000 - (time.perf_counter() - now)))
+        time.sleep(max(0.0, poll_ms / 1000 - (time.perf_counter() - asked)))
     game.terminate()
     game.wait()
     return status

@@ -4,6 +4,10 @@
 
 namespace {
 
+// Surfaces larger than this clear pixels of their own, so that the blank kept for the run
+// stays small: 8 MB, more than a full screen at any usual size.
+constexpr size_t kMaxSharedBlank = 4 << 20;
+
 // Zeros for every blank surface, grown to the largest asked for and kept for the run,
 // so that making a surface costs no clearing.
 std::shared_ptr<const std::vector<uint16_t>> Blank(size_t count) {
@@ -16,7 +20,12 @@ std::shared_ptr<const std::vector<uint16_t>> Blank(size_t count) {
 
 } // namespace
 
-SurfacePixels::SurfacePixels(size_t count) : count_(count), shared_(Blank(count)) {}
+SurfacePixels::SurfacePixels(size_t count) : count_(count) {
+  if (count <= kMaxSharedBlank)
+    shared_ = Blank(count);
+  else
+    own_.resize(count);
+}
 
 void SurfacePixels::Share(std::shared_ptr<const std::vector<uint16_t>> pixels) {
   own_ = {};

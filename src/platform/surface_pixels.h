@@ -10,7 +10,7 @@
 
 class SurfacePixels {
 public:
-  // All 0, sharing one blank buffer until written.
+  // All 0, sharing one blank buffer until written (but for the largest surfaces).
   explicit SurfacePixels(size_t count);
 
   // `pixels` holds at least as many pixels as this surface.

@@ -147,6 +147,7 @@ TEST_F(PictureCacheTest, BlankSurfacesStayBlankWhenAnotherIsWritten) {
   EXPECT_EQ(written->View().pixels[3], 0xBEEF);
   EXPECT_EQ(Pixels(other), std::vector<uint16_t>(20 * 10, 0));
   EXPECT_EQ(Pixels(Blank(40, 30)), std::vector<uint16_t>(40 * 30, 0));
+  EXPECT_EQ(Pixels(Blank(2100, 2000)), std::vector<uint16_t>(2100 * 2000, 0));
 }
 
 void DrawText(IDirectDrawSurface7 *surface) {

@@ -84,8 +84,33 @@ std::string LongRunTest::BackToTitle() {
          "\nsettle\nanswer ok\nclick\nframes 1\nsettle\nframes 1\n";
 }
 
+namespace {
+
+// Under AddressSanitizer freed memory waits in its quarantine and the resident memory
+// says nothing; LeakSanitizer looks at the same run instead.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool residentMemoryTells = false;
+#else
+constexpr bool residentMemoryTells = true;
+#endif
+
 // Memory goes up and down with what the cycle did last; a leak shows as the peak of the
 // last third of the samples above the peak of the first third.
+void ExpectNoGrowth(const std::vector<JsonObject> &lines, size_t warmUp, long slackKiB) {
+  size_t third = (lines.size() - warmUp) / 3;
+  auto peak = [&](size_t from) {
+    long most = 0;
+    for (size_t i = from; i < from + third; ++i)
+      most = std::max<long>(most, lines[i].Num("residentKiB"));
+    return most;
+  };
+  long early = peak(warmUp), late = peak(lines.size() - third);
+  EXPECT_LE(late - early, slackKiB)
+      << "resident memory grew from a peak of " << early << " KiB to one of " << late << " KiB";
+}
+
+} // namespace
+
 void LongRunTest::ExpectSteadyResources(const RunResult &result, size_t warmUp, long slackKiB) {
   auto lines = result.Events("resources");
   ASSERT_GE(lines.size(), warmUp + 3);
@@ -95,22 +120,6 @@ void LongRunTest::ExpectSteadyResources(const RunResult &result, size_t warmUp, 
   for (size_t i = warmUp; i < lines.size(); ++i)
     for (const char *count : {"openFiles", "gameFiles", "platformObjects", "gdiObjects"})
       EXPECT_EQ(lines[i].Num(count), first.Num(count)) << count << " at sample " << i;
-  size_t third = (lines.size() - warmUp) / 3;
-  auto peak = [&](size_t from, size_t count) {
-    long most = 0;
-    for (size_t i = from; i < from + count; ++i)
-      most = std::max<long>(most, lines[i].Num("residentKiB"));
-    return most;
-  };
-  long early = peak(warmUp, third), late = peak(lines.size() - third, third);
-#if defined(__SANITIZE_ADDRESS__)
-  // AddressSanitizer keeps freed memory in quarantine, so resident memory grows by design;
-  // its leak check at exit speaks for memory there.
-  (void)early;
-  (void)late;
-  (void)slackKiB;
-#else
-  EXPECT_LE(late - early, slackKiB)
-      << "resident memory grew from a peak of " << early << " KiB to one of " << late << " KiB";
-#endif
+  if (residentMemoryTells)
+    ExpectNoGrowth(lines, warmUp, slackKiB);
 }

@@ -9,16 +9,17 @@ constexpr int cycles = 100;
 constexpr long slackKiB = 900;
 constexpr size_t warmUp = 5;
 
-// More than any stretch of the story between two choices, or from the last to the end.
-constexpr int skipPages = 12;
+// A few more pages than each stretch of the story has: to the first choice, to the
+// second, from there to the end.
+constexpr int firstStretch = 4, secondStretch = 8, lastStretch = 6;
 // The picture-only page's hold of 2 s takes 40 frames instead of 125.
 constexpr const char *shortFrames = "tick 50\n";
 
 TEST_F(LongRunTest, NewGameSkippedToTheEndAndBackToTheTitle) {
   WriteSmallStory();
-  std::string cycle = NewGame() + Skip(skipPages) + Turn(place::secondAnswer) + Skip(skipPages) +
-                      Turn(place::thirdAnswer) + Skip(skipPages) + "state\n" + BackToTitle() +
-                      "state\nresources\n";
+  std::string cycle = NewGame() + Skip(firstStretch) + Turn(place::secondAnswer) +
+                      Skip(secondStretch) + Turn(place::thirdAnswer) + Skip(lastStretch) +
+                      "state\n" + BackToTitle() + "state\nresources\n";
   std::string script = shortFrames;
   for (int i = 0; i < cycles; ++i)
     script += cycle;

@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "core/win_main.h"
+#include "platform/font_matching.h"
 #include "platform/host.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/win32.h"
 
 int RunDesktop(bool windowed, const std::string &gameDirectory) {
+  PrepareFontMatching();
   SdlHost host(windowed, gameDirectory);
   std::string reason;
   if (!host.Start(reason)) {

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <iostream>
 
 #include "app/command_line.h"
@@ -32,8 +34,17 @@ int Play(const CommandLine &line) {
 } // namespace
 
 int main(int argc, char **argv) {
+  // Pictures pass through buffers of a megabyte or two while they load. Kept by malloc
+  // once freed, they serve the next picture without faulting in fresh pages each time.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
+  // One heap for every thread: samples freed by the audio thread serve the next
+  // loaded by the game's, instead of each thread's heap growing on its own.
+  mallopt(M_ARENA_MAX, 1);
   try {
-    return Play(ParseCommandLine({argv + 1, argv + argc}));
+    int code = Play(ParseCommandLine({argv + 1, argv + argc}));
+    CloseGameFiles();
+    return code;
   } catch (const UsageError &error) {
     std::cerr << "vnplayer: " << error.what() << "\n" << usageText;
     return 2;

@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
+
 namespace {
 
 // No Linux configuration maps these names; the game asks for the first.
@@ -78,7 +80,17 @@ Matcher &TheMatcher() {
   return matcher;
 }
 
+// Waited for, at the latest, when the program ends.
+std::future<void> &Preparation() {
+  static std::future<void> preparation;
+  return preparation;
+}
+
 } // namespace
+
+void PrepareFontMatching() {
+  Preparation() = std::async(std::launch::async, [] { TheMatcher(); });
+}
 
 std::optional<FontFile> MatchFontFile(const std::string &family) {
   FcPattern *named = FcPatternCreate();

@@ -10,6 +10,10 @@ struct FontFile {
   std::string family; // the first family name fontconfig gives for it
 };
 
+// Called by the desktop at start-up: reads fontconfig's configuration on a thread of
+// its own, so that the first page's text does not wait for it.
+void PrepareFontMatching();
+
 // Called by CreateFontA, once per face name (UTF-8): the face fontconfig prefers, with
 // the Windows Japanese gothic names mapped to IPAPGothic; any Japanese gothic when that
 // face has no Japanese. Nothing when no installed font has Japanese.

@@ -1,6 +1,8 @@
 #include "platform/music_midi_file.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -56,9 +58,54 @@ private:
   size_t end_;
 };
 
-// One event after its delta time; false when it is malformed. Sets `ended` at the
-// end-of-track event.
-bool SkipEvent(ByteReader &track, uint8_t &runningStatus, bool &ended) {
+// What a channel's first note plays with.
+struct ChannelStart {
+  uint64_t firstNote = UINT64_MAX; // tick
+  uint64_t programTick = 0;        // of the last program change at or before it
+  int program = 0;
+};
+
+// A track's notes and program changes, by channel and tick.
+class ChannelStarts {
+public:
+  void Note(int channel, uint64_t tick) {
+    ChannelStart &start = starts_[channel];
+    start.firstNote = std::min(start.firstNote, tick);
+  }
+  void ProgramChange(int channel, uint64_t tick, int program) {
+    changes_.push_back({channel, tick, program});
+  }
+  // Once every track has been walked.
+  std::array<int8_t, 16> Programs() {
+    for (const Change &change : changes_) {
+      ChannelStart &start = starts_[change.channel];
+      if (change.tick <= start.firstNote && change.tick >= start.programTick) {
+        start.programTick = change.tick;
+        start.program = change.program;
+      }
+    }
+    std::array<int8_t, 16> programs;
+    for (size_t channel = 0; channel < programs.size(); ++channel)
+      programs[channel] = starts_[channel].firstNote == UINT64_MAX
+                              ? int8_t{-1}
+                              : static_cast<int8_t>(starts_[channel].program);
+    return programs;
+  }
+
+private:
+  struct Change {
+    int channel;
+    uint64_t tick;
+    int program;
+  };
+  std::array<ChannelStart, 16> starts_{};
+  std::vector<Change> changes_;
+};
+
+// One event after its delta time, at `tick`; false when it is malformed. Sets `ended`
+// at the end-of-track event.
+bool ReadEvent(ByteReader &track, uint64_t tick, uint8_t &runningStatus, ChannelStarts &starts,
+               bool &ended) {
   auto first = track.Number(1);
   if (!first)
     return false;
@@ -84,19 +131,31 @@ bool SkipEvent(ByteReader &track, uint8_t &runningStatus, bool &ended) {
   runningStatus = status;
   uint8_t kind = status & 0xF0;
   int dataBytes = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
-  return track.Skip(running ? dataBytes - 1 : dataBytes);
+  std::optional<uint32_t> data[2] = {running ? first : track.Number(1)};
+  if (dataBytes == 2)
+    data[1] = track.Number(1);
+  if (!data[0] || (dataBytes == 2 && !data[1]))
+    return false;
+  int channel = status & 0x0F;
+  if (kind == 0x90 && *data[1] > 0)
+    starts.Note(channel, tick);
+  if (kind == 0xC0)
+    starts.ProgramChange(channel, tick, static_cast<int>(*data[0] & 0x7F));
+  return true;
 }
 
 // The tick of the track's end, or nothing when it is malformed.
-std::optional<uint32_t> TrackLength(ByteReader track) {
+std::optional<uint32_t> WalkTrack(ByteReader track, ChannelStarts &starts) {
   uint64_t tick = 0;
   uint8_t runningStatus = 0;
   bool ended = false;
   while (!track.AtEnd() && !ended) {
     auto delta = track.VariableLength();
-    if (!delta || !SkipEvent(track, runningStatus, ended))
+    if (!delta)
       return std::nullopt;
     tick += *delta;
+    if (!ReadEvent(track, tick, runningStatus, starts, ended))
+      return std::nullopt;
   }
   return static_cast<uint32_t>(std::min<uint64_t>(tick, UINT32_MAX));
 }
@@ -117,7 +176,8 @@ std::optional<MidiFileShape> ReadMidiFileShape(const std::string &bytes) {
       !file.Skip(*headerLength - 6))
     return std::nullopt;
 
-  MidiFileShape shape{0, static_cast<uint16_t>(*division)};
+  MidiFileShape shape{0, static_cast<uint16_t>(*division), {}};
+  ChannelStarts starts;
   for (uint32_t found = 0; found < *tracks;) {
     bool isTrack = file.Tag("MTrk");
     if (!isTrack && !file.Skip(4))
@@ -130,11 +190,12 @@ std::optional<MidiFileShape> ReadMidiFileShape(const std::string &bytes) {
       return std::nullopt;
     if (!isTrack)
       continue;
-    auto trackLength = TrackLength(ByteReader(bytes, begin, begin + *length));
+    auto trackLength = WalkTrack(ByteReader(bytes, begin, begin + *length), starts);
     if (!trackLength)
       return std::nullopt;
     shape.lengthTicks = std::max(shape.lengthTicks, *trackLength);
     ++found;
   }
+  shape.channelPrograms = starts.Programs();
   return shape;
 }

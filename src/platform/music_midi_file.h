@@ -1,6 +1,7 @@
 // Standard MIDI files: whether bytes are one, and how long it plays.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,9 @@
 struct MidiFileShape {
   uint32_t lengthTicks; // the end of the longest track
   uint16_t division;    // the header's time division, as stored
+  // By channel, the program its first note plays with: the last program change at or
+  // before that note, else 0; -1 for a channel without notes.
+  std::array<int8_t, 16> channelPrograms;
 };
 
 // Called by the loader: nothing when the bytes are not a well-formed standard MIDI file

@@ -2,49 +2,63 @@
 
 #include <algorithm>
 
+#include "platform/music_fluid_library.h"
+#include "platform/music_midi_file.h"
+
 namespace {
 
 // FluidSynth's warnings (a channel without a preset, say) are not the player's business.
-void QuietFluidLog() {
+void QuietFluidLog(const FluidLibrary &fluid) {
   static std::once_flag once;
-  std::call_once(once, [] {
+  std::call_once(once, [&fluid] {
     for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
-      fluid_set_log_function(level, nullptr, nullptr);
+      fluid.setLogFunction(level, nullptr, nullptr);
   });
 }
 
 } // namespace
 
 MusicSynth::MusicSynth(const std::string &soundFont) {
-  QuietFluidLog();
   loader_ = std::thread(&MusicSynth::Load, this, soundFont);
 }
 
 MusicSynth::~MusicSynth() {
   loader_.join();
   if (player_)
-    delete_fluid_player(player_);
+    fluid_->deletePlayer(player_);
   if (synth_)
-    delete_fluid_synth(synth_);
+    fluid_->deleteSynth(synth_);
   if (settings_)
-    delete_fluid_settings(settings_);
+    fluid_->deleteSettings(settings_);
 }
 
 void MusicSynth::Load(std::string soundFont) {
-  fluid_settings_t *settings = new_fluid_settings();
-  fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+  const FluidLibrary *fluid = Fluid();
+  if (!fluid) {
+    std::lock_guard lock(mutex_);
+    state_ = State::failed;
+    stateChanged_.notify_all();
+    return;
+  }
+  QuietFluidLog(*fluid);
+  fluid_settings_t *settings = fluid->newSettings();
+  fluid->settingsSetNum(settings, "synth.sample-rate", sampleRate);
   // Samples are read as presets are chosen: the large soundfont never sits whole in memory.
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  fluid->settingsSetInt(settings, "synth.dynamic-sample-loading", 1);
   // The player advances with the rendered samples, not the wall clock.
-  fluid_settings_setstr(settings, "player.timing-source", "sample");
+  fluid->settingsSetStr(settings, "player.timing-source", "sample");
+  // A reset between repeats would give every channel a preset again (and its samples).
+  fluid->settingsSetInt(settings, "player.reset-synth", 0);
   // Music plays on a plain stereo path. Their delay lines would also keep sounding
   // after a stop: all_sounds_off ends the voices, not the effects' tails.
-  fluid_settings_setint(settings, "synth.reverb.active", 0);
-  fluid_settings_setint(settings, "synth.chorus.active", 0);
-  fluid_synth_t *synth = new_fluid_synth(settings);
-  bool loaded = synth && fluid_synth_sfload(synth, soundFont.c_str(), 1) != FLUID_FAILED;
+  fluid->settingsSetInt(settings, "synth.reverb.active", 0);
+  fluid->settingsSetInt(settings, "synth.chorus.active", 0);
+  fluid_synth_t *synth = fluid->newSynth(settings);
+  // No presets yet: each file chooses those of the channels it plays.
+  bool loaded = synth && fluid->synthSoundFontLoad(synth, soundFont.c_str(), 0) != FLUID_FAILED;
 
   std::lock_guard lock(mutex_);
+  fluid_ = fluid;
   settings_ = settings;
   synth_ = synth;
   state_ = loaded ? State::ready : State::failed;
@@ -60,8 +74,13 @@ bool MusicSynth::WaitUntilReady() {
 }
 
 void MusicSynth::Play(std::shared_ptr<const std::string> file, int plays) {
+  std::optional<MidiFileShape> shape = ReadMidiFileShape(*file);
   std::lock_guard lock(mutex_);
   waitingFile_ = std::move(file);
+  if (shape)
+    waitingPrograms_ = shape->channelPrograms;
+  else
+    waitingPrograms_.fill(-1);
   waitingPlays_ = plays;
   if (state_ == State::ready)
     StartWaitingFile();
@@ -76,21 +95,23 @@ void MusicSynth::Stop() {
 
 void MusicSynth::Render(int16_t *stereo, int frames) {
   std::lock_guard lock(mutex_);
-  if (state_ != State::ready) {
+  // Without a player every voice is off (Silence cuts them): nothing to synthesize.
+  if (state_ != State::ready || !player_) {
     std::fill_n(stereo, static_cast<size_t>(frames) * 2, int16_t{0});
     return;
   }
-  fluid_synth_write_s16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+  fluid_->synthWriteS16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
 }
 
 // A new player for every start: seeking an old one back to the beginning can drop
 // the first note.
 void MusicSynth::StartWaitingFile() {
   Silence();
-  player_ = new_fluid_player(synth_);
-  fluid_player_add_mem(player_, waitingFile_->data(), waitingFile_->size());
-  fluid_player_set_loop(player_, waitingPlays_);
-  fluid_player_play(player_);
+  ChoosePrograms();
+  player_ = fluid_->newPlayer(synth_);
+  fluid_->playerAddMem(player_, waitingFile_->data(), waitingFile_->size());
+  fluid_->playerSetLoop(player_, waitingPlays_);
+  fluid_->playerPlay(player_);
   waitingFile_.reset();
 }
 
@@ -98,9 +119,25 @@ void MusicSynth::StartWaitingFile() {
 // leaves the voices sounding.)
 void MusicSynth::Silence() {
   if (player_) {
-    fluid_player_stop(player_);
-    delete_fluid_player(player_);
+    fluid_->playerStop(player_);
+    fluid_->deletePlayer(player_);
     player_ = nullptr;
   }
-  fluid_synth_all_sounds_off(synth_, -1);
+  fluid_->synthAllSoundsOff(synth_, -1);
+  // The cut voices let go of their samples in the synth's next block; until then a
+  // preset given up keeps its samples in memory for good.
+  int16_t block[2 * 64];
+  fluid_->synthWriteS16(synth_, 64, block, 0, 2, block, 1, 2);
+}
+
+// Only the channels the file plays hold a preset, so that only their instruments'
+// samples are loaded: General MIDI's piano on every channel and the drum kit on the
+// tenth would be 19 of the large soundfont's 148 MB.
+void MusicSynth::ChoosePrograms() {
+  for (int channel = 0; channel < static_cast<int>(waitingPrograms_.size()); ++channel) {
+    if (waitingPrograms_[channel] < 0)
+      fluid_->synthUnsetProgram(synth_, channel);
+    else
+      fluid_->synthProgramChange(synth_, channel, waitingPrograms_[channel]);
+  }
 }

@@ -3,7 +3,9 @@
 // it is ready starts when it is. Render may be called from the host's audio thread.
 #pragma once
 
+#include <array>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +14,8 @@
 #include <fluidsynth.h>
 
 #include "platform/host.h"
+
+struct FluidLibrary;
 
 class MusicSynth : public AudioSource {
 public:
@@ -23,8 +27,8 @@ public:
   MusicSynth(const MusicSynth &) = delete;
   MusicSynth &operator=(const MusicSynth &) = delete;
 
-  // Starts the file from its beginning in place of whatever plays, `plays` times
-  // over, or without end.
+  // Starts the file (a standard MIDI file) from its beginning in place of whatever
+  // plays, `plays` times over, or without end.
   void Play(std::shared_ptr<const std::string> file, int plays);
   // Silences everything at once and forgets a file still waiting for the soundfont.
   void Stop();
@@ -41,14 +45,17 @@ private:
   // With the mutex held and the synth ready.
   void StartWaitingFile();
   void Silence();
+  void ChoosePrograms();
 
   std::mutex mutex_;
   std::condition_variable stateChanged_;
   State state_ = State::loading;
+  const FluidLibrary *fluid_ = nullptr; // with the synth
   fluid_settings_t *settings_ = nullptr;
   fluid_synth_t *synth_ = nullptr;
   fluid_player_t *player_ = nullptr;
   std::shared_ptr<const std::string> waitingFile_;
+  std::array<int8_t, 16> waitingPrograms_{};
   int waitingPlays_ = 0;
   std::thread loader_;
 };

@@ -28,6 +28,8 @@ bool WritePng(const std::string &path, const PixelView &view) {
   image.width = static_cast<png_uint_32>(view.width);
   image.height = static_cast<png_uint_32>(view.height);
   image.format = PNG_FORMAT_RGB;
+  // A third of the time, for a file some 8% larger.
+  image.flags = PNG_IMAGE_FLAG_FAST;
   const bool written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr);
   png_image_free(&image);
   return written;

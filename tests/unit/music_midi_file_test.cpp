@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/music_midi_file.h"
 #include "support/midi_writer.h"
 
@@ -86,6 +88,49 @@ TEST(MidiFileShapeTest, RejectsWhatIsNotAStandardMidiFile) {
   };
   for (const auto &c : cases)
     EXPECT_FALSE(ReadMidiFileShape(c.bytes).has_value()) << c.what;
+}
+
+// Programs are told by channel: the one in effect at the channel's first note.
+TEST(MidiFileShapeTest, TellsTheProgramEachChannelStartsWith) {
+  using Programs = std::array<int8_t, 16>;
+  auto only = [](std::initializer_list<std::pair<int, int8_t>> channels) {
+    Programs programs;
+    programs.fill(-1);
+    for (auto [channel, program] : channels)
+      programs[channel] = program;
+    return programs;
+  };
+  // Channel 9: a program change, then a note 0x10 ticks later on channel 2.
+  const std::string laterOnOtherChannels("\x00\xC9\x05\x10\x92\x3C\x64", 7);
+  struct Case {
+    const char *what;
+    std::string bytes;
+    Programs programs;
+  } cases[] = {
+      {"written notes", MidiFileBytes({{0, 480, 60}}, 19), only({{0, 19}})},
+      {"no program change", Header(0, 1, 96) + Chunk("MTrk", noteEvents + endOfTrack),
+       only({{0, 0}})},
+      {"program change after the first note",
+       Header(0, 1, 96) + Chunk("MTrk", noteEvents + std::string("\x00\xC0\x30", 3) + endOfTrack),
+       only({{0, 0}})},
+      {"the last of two before the note",
+       Header(0, 1, 96) +
+           Chunk("MTrk", std::string("\x00\xC0\x30\x00\xC0\x31", 6) + noteEvents + endOfTrack),
+       only({{0, 0x31}})},
+      {"program change in another track",
+       Header(1, 2, 96) + Chunk("MTrk", std::string("\x00\xC0\x21", 3) + endOfTrack) +
+           Chunk("MTrk", std::string("\x05", 1) + noteEvents.substr(1) + endOfTrack),
+       only({{0, 0x21}})},
+      {"a channel with a program and no notes",
+       Header(0, 1, 96) + Chunk("MTrk", laterOnOtherChannels + endOfTrack), only({{2, 0}})},
+      {"a note of velocity 0 is no note",
+       Header(0, 1, 96) + Chunk("MTrk", std::string("\x00\x93\x3C\x00", 4) + endOfTrack), only({})},
+  };
+  for (const auto &c : cases) {
+    auto shape = ReadMidiFileShape(c.bytes);
+    ASSERT_TRUE(shape.has_value()) << c.what;
+    EXPECT_EQ(shape->channelPrograms, c.programs) << c.what;
+  }
 }
 
 } // namespace

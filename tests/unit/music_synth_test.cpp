@@ -59,6 +59,20 @@ TEST_F(MusicSynthTest, PlayingTheSameFileAgainStartsItFromItsBeginning) {
   EXPECT_GT(PeakOf(synth, 600), 1000);
 }
 
+// Only the channels a file plays hold a preset: one without a program change still
+// plays General MIDI's piano, the tenth its drum kit.
+TEST_F(MusicSynthTest, ChannelsWithoutAProgramChangePlayTheirDefaultInstrument) {
+  ASSERT_TRUE(synth.WaitUntilReady());
+  for (char status : {'\x90', '\x99'}) {
+    const std::string track = std::string("\x00", 1) + status + "\x3C\x64\x83\x60\x3C" +
+                              std::string("\x00\x00\xFF\x2F\x00", 5);
+    std::string bytes("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xE0MTrk\x00\x00\x00", 21);
+    bytes += static_cast<char>(track.size());
+    synth.Play(std::make_shared<const std::string>(bytes + track), MusicSynth::endless);
+    EXPECT_GT(PeakOf(synth, 300), 1000) << "status " << +static_cast<uint8_t>(status);
+  }
+}
+
 TEST(MusicSoundFontTest, MissingSoundFontIsNotFound) {
   UseSoundFont("/nonexistent/soundfont.sf2");
   EXPECT_FALSE(FindSoundFont().has_value());

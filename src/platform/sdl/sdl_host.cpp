@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -22,6 +23,9 @@ SdlHost::SdlHost(bool windowed, const std::string &gameDirectory)
 
 bool SdlHost::Start(std::string &reason) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The game takes no typed text: Xlib's input method need not parse the locale's
+  // thousands of compose sequences, which would be two thirds of SDL's start-up.
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
   LetGoMessagesToGoneWindows();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     reason = SDL_GetError();
@@ -49,6 +53,7 @@ bool SdlHost::OpenWindow(const char *title) {
 }
 
 void SdlHost::Idle() {
+  OpenAudioOnceShown();
   bool posted = closePending_ && RequestClose();
   SDL_Event event;
   while (SDL_PollEvent(&event))
@@ -61,6 +66,26 @@ void SdlHost::Idle() {
       return;
   }
   pacer_.FrameStarted(SDL_GetTicks64());
+}
+
+// Opening the sound device can take a tenth of a second (a sound server that is not
+// there, ALSA's configuration): the first picture does not wait for it. The music
+// cannot start any sooner anyway, its soundfont is still loading.
+void SdlHost::AttachAudio(AudioSource *source) {
+  waitingAudio_ = source;
+  OpenAudioOnceShown();
+}
+
+void SdlHost::DetachAudio() {
+  waitingAudio_ = nullptr;
+  audio_.Detach();
+}
+
+void SdlHost::OpenAudioOnceShown() {
+  if (!waitingAudio_ || !window_ || !window_->HasShown())
+    return;
+  audio_.Attach(waitingAudio_);
+  waitingAudio_ = nullptr;
 }
 
 void SdlHost::ReadKeys(BYTE keys[256]) {

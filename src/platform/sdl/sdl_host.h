@@ -31,8 +31,8 @@ public:
   void ReadKeys(BYTE keys[256]) override;
   int AskBox(HWND owner, const char *text, const char *caption, UINT type) override;
   void Present(const PixelView &front) override;
-  void AttachAudio(AudioSource *source) override { audio_.Attach(source); }
-  void DetachAudio() override { audio_.Detach(); }
+  void AttachAudio(AudioSource *source) override;
+  void DetachAudio() override;
 
 private:
   struct Video {
@@ -47,6 +47,7 @@ private:
   bool PostPointer(UINT message, int windowX, int windowY);
   bool PostPointerWhereItIs();
   bool RequestClose();
+  void OpenAudioOnceShown();
   void HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window,
                         const PixelView &onScreen);
   int RunDialog(QuestionDialog &dialog, SdlWindow &window, const PixelView *behind);
@@ -59,6 +60,7 @@ private:
   std::unique_ptr<SdlWindow> window_;
   FramePacer pacer_;
   AudioOutput audio_;
+  AudioSource *waitingAudio_ = nullptr; // until the first picture is on screen
   bool closePending_ = false;
   bool closePosted_ = false;
 };

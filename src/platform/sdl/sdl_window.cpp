@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -29,7 +30,7 @@ void FitFrameOnDesktop(SDL_Window *window) {
   }
 }
 
-// Mesa's software rasterizers, on a machine without a GPU.
+// Mesa's software rasterizers, where the display server gives OpenGL no GPU.
 bool RendersInSoftware(SDL_Renderer *renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0)
@@ -46,15 +47,32 @@ bool RendersInSoftware(SDL_Renderer *renderer) {
   return false;
 }
 
-// The GPU with vsync; without one SDL's own software renderer drawing straight into
-// the window, which costs a fraction of the CPU of a software-rasterized OpenGL.
+// A GPU's device nodes: a DRM render node, or NVIDIA's own.
+bool MachineHasGpu() {
+  std::error_code error;
+  for (const auto &entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().starts_with("renderD"))
+      return true;
+  return std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+// SDL's own renderer drawing straight into the window (not through an OpenGL texture).
+SDL_Renderer *CreateSoftwareRenderer(SDL_Window *window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  return SDL_CreateRenderer(window, -1, 0);
+}
+
+// The GPU with vsync; without one SDL's software renderer, which costs a fraction of
+// the CPU of a software-rasterized OpenGL. A machine without a GPU does not even try
+// OpenGL: making a context costs Mesa some 200 ms and 80 MB.
 SDL_Renderer *CreateRenderer(SDL_Window *window) {
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !MachineHasGpu())
+    return CreateSoftwareRenderer(window);
   SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && RendersInSoftware(renderer)) {
     SDL_DestroyRenderer(renderer);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    renderer = SDL_CreateRenderer(window, -1, 0);
+    renderer = CreateSoftwareRenderer(window);
   }
   return renderer ? renderer : SDL_CreateRenderer(window, -1, 0);
 }

@@ -60,6 +60,29 @@ void BM_PageOfGlyphs(benchmark::State &state) {
 }
 BENCHMARK(BM_PageOfGlyphs)->Unit(benchmark::kMicrosecond);
 
+// The same page drawn straight through the face, without fonts and contexts: what the
+// pixels cost, apart from the per-glyph objects.
+void BM_PageOfGlyphsPixelsOnly(benchmark::State &state) {
+  std::optional<FontFile> file = MatchFontFile("MS PGothic");
+  std::unique_ptr<FontFace> face = FontFace::Open(file->path, file->index);
+  std::u32string points = Cp932ToCodePoints(PageText().substr(0, 2 * kGlyphsPerPage));
+  Canvas canvas(800, 600, 0);
+  auto draw = [&] {
+    for (size_t i = 0; i < points.size(); ++i) {
+      const long long x = 78 + 26 * (i % kGlyphsPerLine);
+      const long long y = 441 + 26 * (i / kGlyphsPerLine);
+      const std::u32string_view glyph(&points[i], 1);
+      face->Draw(canvas.Target(), 23, x + 1, y + 1, glyph, 0);
+      face->Draw(canvas.Target(), 23, x, y, glyph, 0xFFFFFF);
+    }
+  };
+  draw();
+  for (auto _ : state)
+    draw();
+  state.SetItemsProcessed(state.iterations() * kGlyphsPerPage);
+}
+BENCHMARK(BM_PageOfGlyphsPixelsOnly)->Unit(benchmark::kMicrosecond);
+
 // A face opened afresh, every glyph rendered by FreeType: the first sight of a page.
 void BM_PageRenderedAfresh(benchmark::State &state) {
   std::optional<FontFile> file = MatchFontFile("MS PGothic");

@@ -1,8 +1,32 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: the project's tests (with the
+# long runs), the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# a minute of each fuzz target (longer runs: fuzz/fuzz.sh).
 set -eu
 cd "$(dirname "$0")"
-scripts/install-deps.sh xvfb xdotool xfonts-base x11-apps imagemagick
+scripts/install-deps.sh xvfb xdotool xfonts-base x11-apps imagemagick clang libclang-rt-14-dev
+jobs=$(nproc)
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+# Leaks count as failures, except those of the system libraries named in the file. The
+# desktop test draws with SDL's own software renderer, which is what the player picks
+# on a machine without a GPU anyway: Mesa's compiler would be loaded only to be dropped,
+# and its leaks cannot be told apart from ours.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVN_SANITIZE=ON \
+  -DVN_BENCHMARKS=OFF >/dev/null
+(
+  export ASAN_OPTIONS=detect_leaks=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp"
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+  cmake --build build-sanitize -j"$jobs"
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+)
+
+cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DVN_FUZZ_SECONDS=60 >/dev/null
+cmake --build build-fuzz -j"$jobs"
+ctest --test-dir build-fuzz --output-on-failure -j5

@@ -1,6 +1,11 @@
 // The display's per-frame blits and the loading of a full-screen picture.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+
 #include "platform/ddraw.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
@@ -86,40 +91,95 @@ void KeyedScaledBlt640x140To700x150(benchmark::State &state) {
 }
 BENCHMARK(KeyedScaledBlt640x140To700x150);
 
-// What LoadBitmapSurface does with a full-screen 24-bit picture: decode, surface, copy.
+// What LoadBitmapSurface does with a picture file: bitmap, surface of its size, copy.
+IDirectDrawSurface7 *LoadSurface(Display &display, const char *name) {
+  auto bitmap = static_cast<HBITMAP>(
+      LoadImageA(nullptr, name, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+  BITMAP info{};
+  GetObjectA(bitmap, sizeof info, &info);
+  DDSURFACEDESC2 desc{};
+  desc.dwSize = sizeof desc;
+  desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
+  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
+  desc.dwWidth = static_cast<DWORD>(info.bmWidth);
+  desc.dwHeight = static_cast<DWORD>(info.bmHeight);
+  IDirectDrawSurface7 *surface = nullptr;
+  display.Object()->CreateSurface(&desc, &surface, nullptr);
+  HDC surfaceDc = nullptr;
+  surface->GetDC(&surfaceDc);
+  HDC memory = CreateCompatibleDC(surfaceDc);
+  SelectObject(memory, bitmap);
+  BitBlt(surfaceDc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
+  surface->ReleaseDC(surfaceDc);
+  DeleteDC(memory);
+  DeleteObject(bitmap);
+  return surface;
+}
+
+// A picture file in a game directory of its own, last written `secondsAgo` ago.
+class PictureFile {
+public:
+  PictureFile(int width, int height) {
+    dir_.Write("pic.bmp", EncodeBmp24(width, height, [](int x, int y) {
+                 return static_cast<uint32_t>(x * 0x010203 ^ y * 0x030201);
+               }));
+    SetGameDirectory(dir_.path());
+    InstallHost(&host_);
+    WrittenAgo(60);
+  }
+  void WrittenAgo(int seconds) const {
+    timespec times[2]{};
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    utimensat(AT_FDCWD, (dir_.path() + "/pic.bmp").c_str(), times, 0);
+  }
+
+private:
+  TempDir dir_;
+  HeadlessHost host_; // told of every file opened
+};
+
+// A full-screen 24-bit picture seen for the first time: read and decoded.
 void LoadBitmap800x600(benchmark::State &state) {
-  const TempDir dir;
-  dir.Write("pic.bmp", EncodeBmp24(800, 600, [](int x, int y) {
-              return static_cast<uint32_t>(x * 0x010203 ^ y * 0x030201);
-            }));
-  SetGameDirectory(dir.path());
-  HeadlessHost host; // told of every file opened
-  InstallHost(&host);
+  PictureFile file(800, 600);
   Display display;
+  int age = 60;
   for (auto _ : state) {
-    auto bitmap = static_cast<HBITMAP>(
-        LoadImageA(nullptr, "pic.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
-    BITMAP info{};
-    GetObjectA(bitmap, sizeof info, &info);
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-    desc.dwWidth = static_cast<DWORD>(info.bmWidth);
-    desc.dwHeight = static_cast<DWORD>(info.bmHeight);
-    IDirectDrawSurface7 *surface = nullptr;
-    display.Object()->CreateSurface(&desc, &surface, nullptr);
-    HDC surfaceDc = nullptr;
-    surface->GetDC(&surfaceDc);
-    HDC memory = CreateCompatibleDC(surfaceDc);
-    SelectObject(memory, bitmap);
-    BitBlt(surfaceDc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
-    surface->ReleaseDC(surfaceDc);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
-    surface->Release();
+    file.WrittenAgo(++age); // a new stamp: not the picture kept
+    LoadSurface(display, "pic.bmp")->Release();
   }
 }
 BENCHMARK(LoadBitmap800x600)->Unit(benchmark::kMillisecond);
+
+// The same picture loaded again, as a replayed save loads each record's background.
+void LoadKeptBitmap800x600(benchmark::State &state) {
+  PictureFile file(800, 600);
+  Display display;
+  LoadSurface(display, "pic.bmp")->Release();
+  for (auto _ : state)
+    LoadSurface(display, "pic.bmp")->Release();
+}
+BENCHMARK(LoadKeptBitmap800x600)->Unit(benchmark::kMicrosecond);
+
+// A character loaded again and keyed from its top-left pixel, as each record's
+// character is: the lock makes the surface's pixels its own.
+void LoadKeptCharacterAndKey404x572(benchmark::State &state) {
+  PictureFile file(404, 572);
+  Display display;
+  LoadSurface(display, "pic.bmp")->Release();
+  for (auto _ : state) {
+    IDirectDrawSurface7 *surface = LoadSurface(display, "pic.bmp");
+    DDSURFACEDESC2 desc{};
+    desc.dwSize = sizeof desc;
+    surface->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr);
+    DDCOLORKEY key{*static_cast<const uint16_t *>(desc.lpSurface) & 0xFFu, 0};
+    surface->Unlock(nullptr);
+    key.dwColorSpaceHighValue = key.dwColorSpaceLowValue;
+    surface->SetColorKey(DDCKEY_SRCBLT, &key);
+    surface->Release();
+  }
+}
+BENCHMARK(LoadKeptCharacterAndKey404x572)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -42,7 +42,9 @@ int main(int argc, char **argv) {
   // loaded by the game's, instead of each thread's heap growing on its own.
   mallopt(M_ARENA_MAX, 1);
   try {
-    return Play(ParseCommandLine({argv + 1, argv + argc}));
+    int code = Play(ParseCommandLine({argv + 1, argv + argc}));
+    CloseGameFiles();
+    return code;
   } catch (const UsageError &error) {
     std::cerr << "vnplayer: " << error.what() << "\n" << usageText;
     return 2;

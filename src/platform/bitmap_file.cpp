@@ -8,7 +8,10 @@
 #include <memory>
 
 #include "platform/ddraw.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/host.h"
+#include "platform/picture_cache.h"
 
 namespace {
 
@@ -58,18 +61,16 @@ uint16_t To565(uint32_t argb) {
   return static_cast<uint16_t>((argb >> 8 & 0xF800) | (argb >> 5 & 0x07E0) | (argb >> 3 & 0x001F));
 }
 
-} // namespace
-
-BitmapObject *DecodeBitmapFile(std::string_view bytes) {
+std::optional<Picture> DecodePicture(std::string_view bytes) {
   if (!SizeIsSane(bytes))
-    return nullptr;
+    return std::nullopt;
   SurfacePtr decoded(
       SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (!decoded || !IndicesInPalette(*decoded))
-    return nullptr;
+    return std::nullopt;
   SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb)
-    return nullptr;
+    return std::nullopt;
   auto pixels = std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(argb->w) * argb->h);
   for (int y = 0; y < argb->h; ++y) {
     const auto *row = reinterpret_cast<const uint32_t *>(
@@ -77,17 +78,66 @@ BitmapObject *DecodeBitmapFile(std::string_view bytes) {
     std::transform(row, row + argb->w, pixels->begin() + static_cast<ptrdiff_t>(y) * argb->w,
                    To565);
   }
-  return new BitmapObject(argb->w, argb->h, std::move(pixels));
+  return Picture{argb->w, argb->h, std::move(pixels)};
+}
+
+// Where a game name is now, with its stamp, and the name as the host is told of it.
+struct Located {
+  std::string path;
+  std::optional<StampReading> stamp; // none when there is no regular file
+  std::string utf8;
+};
+
+std::optional<Located> Locate(const char *name) {
+  static ExactNames exactNames;
+  if (const ExactNames::Found *found = exactNames.Find(name))
+    if (std::optional<StampReading> stamp = StampOf(found->path))
+      return Located{found->path, stamp, found->utf8};
+  const std::optional<std::string> path = MapGamePath(name);
+  if (!path)
+    return std::nullopt;
+  exactNames.Note(name, *path);
+  return Located{*path, StampOf(*path), Cp932ToUtf8Lossy(name)};
+}
+
+// The picture of a game file: the one kept from an earlier load while the file is
+// unchanged, else read, decoded and kept.
+std::optional<Picture> LoadPicture(const char *name) {
+  const std::optional<Located> located = Locate(name);
+  const std::optional<StampReading> stamp = located ? located->stamp : std::nullopt;
+  if (stamp) {
+    if (std::optional<Picture> kept = Pictures().Find(located->path, stamp->stamp)) {
+      CurrentHost().OnFileOpen(located->utf8.c_str(), true);
+      return kept;
+    }
+  }
+  // Stamped before reading: a file rewritten meanwhile is kept under its old stamp and
+  // so read again next time.
+  const std::optional<std::string> bytes = ReadGameFile(name);
+  std::optional<Picture> picture = bytes ? DecodePicture(*bytes) : std::nullopt;
+  if (picture && stamp && stamp->lasting)
+    Pictures().Keep(located->path, stamp->stamp, *picture);
+  return picture;
+}
+
+} // namespace
+
+BitmapObject *DecodeBitmapFile(std::string_view bytes) {
+  std::optional<Picture> picture = DecodePicture(bytes);
+  if (!picture)
+    return nullptr;
+  return new BitmapObject(picture->width, picture->height, std::move(picture->pixels));
 }
 
 HANDLE LoadImageA(HINSTANCE /*instance*/, const char *name, UINT type, int /*width*/,
                   int /*height*/, UINT flags) {
   if (!name || type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE) == 0)
     return nullptr;
-  const std::optional<std::string> bytes = ReadGameFile(name);
-  if (!bytes)
+  std::optional<Picture> picture = LoadPicture(name);
+  if (!picture)
     return nullptr;
-  return static_cast<HGDIOBJ>(DecodeBitmapFile(*bytes));
+  return static_cast<HGDIOBJ>(
+      new BitmapObject(picture->width, picture->height, std::move(picture->pixels)));
 }
 
 namespace {
@@ -121,8 +171,15 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   if (!ClipSpan(x, sourceX, width, surface.Width(), bitmap.width) ||
       !ClipSpan(y, sourceY, height, surface.Height(), bitmap.height))
     return TRUE;
+  // The whole of a bitmap of the surface's own size: shared, not copied.
+  if (x == 0 && y == 0 && width == surface.Width() && height == surface.Height() &&
+      width == bitmap.width && height == bitmap.height) {
+    surface.SharePixels(bitmap.pixels);
+    return TRUE;
+  }
+  uint16_t *pixels = surface.Pixels();
   for (int row = 0; row < height; ++row)
-    std::memcpy(surface.Pixels() + static_cast<ptrdiff_t>(y + row) * surface.Width() + x,
+    std::memcpy(pixels + static_cast<ptrdiff_t>(y + row) * surface.Width() + x,
                 bitmap.pixels->data() + static_cast<ptrdiff_t>(sourceY + row) * bitmap.width +
                     sourceX,
                 static_cast<size_t>(width) * sizeof(uint16_t));

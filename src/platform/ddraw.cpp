@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/blit.h"
 #include "platform/faults.h"
@@ -40,8 +41,7 @@ std::optional<KeyRange> BlitKey(const DDCOLORKEY &key) {
 } // namespace
 
 IDirectDrawSurface7::IDirectDrawSurface7(int width, int height)
-    : width_(width), height_(height),
-      pixels_(std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(width) * height)) {}
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
 
 IDirectDrawSurface7::~IDirectDrawSurface7() {
   delete dc_;
@@ -67,7 +67,8 @@ HRESULT IDirectDrawSurface7::Blt(RECT *destRect, IDirectDrawSurface7 *source, RE
       return DDERR_NOCOLORKEY;
     key = BlitKey(source->key_);
   }
-  ConstPixelBlock sourceBlock{source->Pixels() + from->top * source->width_ + from->left,
+  ConstPixelBlock sourceBlock{std::as_const(*source).Pixels() + from->top * source->width_ +
+                                  from->left,
                               from->right - from->left, from->bottom - from->top, source->width_};
   std::vector<uint16_t> copy;
   if (source == this) {

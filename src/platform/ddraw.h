@@ -6,6 +6,7 @@
 
 #include "platform/host.h"
 #include "platform/objects.h"
+#include "platform/surface_pixels.h"
 #include "platform/win_types.h"
 
 constexpr HRESULT DD_OK = 0;
@@ -78,13 +79,18 @@ public:
   HRESULT GetDC(HDC *dc);
   HRESULT ReleaseDC(HDC dc);
 
-  // For the platform and the hosts.
+  // For the platform and the hosts. Writable pixels are the surface's own: asking for
+  // them ends any sharing.
   int Width() const { return width_; }
   int Height() const { return height_; }
-  uint16_t *Pixels() { return pixels_->data(); }
-  const uint16_t *Pixels() const { return pixels_->data(); }
-  PixelView View() const { return {pixels_->data(), width_, height_, width_}; }
+  uint16_t *Pixels() { return pixels_.Write(); }
+  const uint16_t *Pixels() const { return pixels_.Read(); }
+  PixelView View() const { return {pixels_.Read(), width_, height_, width_}; }
   bool HasColorKey() const { return hasKey_; }
+  // BitBlt of a whole bitmap of the surface's size: its pixels, shared until written.
+  void SharePixels(std::shared_ptr<const std::vector<uint16_t>> pixels) {
+    pixels_.Share(std::move(pixels));
+  }
 
 private:
   friend class IDirectDraw7;
@@ -93,7 +99,7 @@ private:
 
   int width_;
   int height_;
-  std::shared_ptr<std::vector<uint16_t>> pixels_;
+  SurfacePixels pixels_;
   bool hasKey_ = false;
   DDCOLORKEY key_{};
   HDC dc_ = nullptr;

@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,10 +83,17 @@ std::optional<std::string> ReadHostFile(const std::string &path) {
   return bytes;
 }
 
+// The game's streams not yet closed.
+std::set<FILE *> &OpenStreams() {
+  static std::set<FILE *> streams;
+  return streams;
+}
+
 // A read stream over bytes held by the stream itself.
 struct ReadCookie {
   std::string bytes;
   size_t position = 0;
+  FILE *stream = nullptr;
 };
 
 ssize_t CookieRead(void *cookie, char *buffer, size_t size) {
@@ -97,7 +105,9 @@ ssize_t CookieRead(void *cookie, char *buffer, size_t size) {
 }
 
 int CookieCloseRead(void *cookie) {
-  delete static_cast<ReadCookie *>(cookie);
+  auto *in = static_cast<ReadCookie *>(cookie);
+  OpenStreams().erase(in->stream);
+  delete in;
   return 0;
 }
 
@@ -107,8 +117,12 @@ FILE *OpenTextRead(std::string bytes) {
     bytes.resize(end);
   auto *cookie = new ReadCookie{std::move(bytes)};
   FILE *stream = fopencookie(cookie, "r", {CookieRead, nullptr, nullptr, CookieCloseRead});
-  if (!stream)
+  if (!stream) {
     delete cookie;
+    return nullptr;
+  }
+  cookie->stream = stream;
+  OpenStreams().insert(stream);
   return stream;
 }
 
@@ -118,6 +132,7 @@ struct WriteCookie {
   std::string temporary;
   std::string target;
   bool failed = false;
+  FILE *stream = nullptr;
 };
 
 ssize_t CookieWrite(void *cookie, const char *buffer, size_t size) {
@@ -146,6 +161,7 @@ int CookieCloseWrite(void *cookie) {
   ok = ok && std::rename(out->temporary.c_str(), out->target.c_str()) == 0;
   if (!ok)
     ::unlink(out->temporary.c_str());
+  OpenStreams().erase(out->stream);
   delete out;
   return ok ? 0 : EOF;
 }
@@ -164,7 +180,10 @@ FILE *OpenAtomicWrite(const std::string &target) {
     ::close(descriptor);
     ::unlink(name.data());
     delete cookie;
+    return nullptr;
   }
+  cookie->stream = stream;
+  OpenStreams().insert(stream);
   return stream;
 }
 
@@ -226,4 +245,14 @@ std::optional<std::string> ReadGameFile(const char *name) {
   auto bytes = path ? ReadHostFile(*path) : std::nullopt;
   LogOpen(name, bytes.has_value());
   return bytes;
+}
+
+int OpenGameFileCount() {
+  return static_cast<int>(OpenStreams().size());
+}
+
+void CloseGameFiles() {
+  std::set<FILE *> streams = OpenStreams();
+  for (FILE *stream : streams)
+    std::fclose(stream);
 }

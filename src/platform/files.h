@@ -24,3 +24,9 @@ FILE *OpenGameFile(const char *name, const char *mode);
 
 // Called by the loaders of pictures and music: the whole file, or nothing.
 std::optional<std::string> ReadGameFile(const char *name);
+
+// Called by tests and the runner: the game's streams opened and not yet closed.
+int OpenGameFileCount();
+// Called by main once the program has ended: closes the streams the game left open (the
+// scenario file), as the C runtime does at exit.
+void CloseGameFiles();

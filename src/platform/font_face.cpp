@@ -6,6 +6,8 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "platform/glyph_blend.h"
+
 namespace {
 
 // A size no text of ours comes near; it keeps a wild height from asking FreeType for a
@@ -30,9 +32,17 @@ long long RoundedDivide(long long numerator, long long denominator) {
   return (numerator + denominator / 2) / denominator;
 }
 
-// Each row of a FreeType bitmap as 8-bit coverage.
+// Rows of coverage are padded to a multiple of this.
+constexpr int kRowGroup = 8;
+
+int PaddedPitch(int width) {
+  return (width + kRowGroup - 1) / kRowGroup * kRowGroup;
+}
+
+// Each row of a FreeType bitmap as 8-bit coverage, `PaddedPitch` bytes a row.
 std::vector<uint8_t> Coverage(const FT_Bitmap &bitmap) {
-  std::vector<uint8_t> coverage(static_cast<size_t>(bitmap.width) * bitmap.rows);
+  const int pitch = PaddedPitch(static_cast<int>(bitmap.width));
+  std::vector<uint8_t> coverage(static_cast<size_t>(pitch) * bitmap.rows);
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && bitmap.pixel_mode != FT_PIXEL_MODE_MONO)
     return coverage;
   // A negative pitch stores the rows bottom-up, the buffer starting at the last row.
@@ -41,7 +51,7 @@ std::vector<uint8_t> Coverage(const FT_Bitmap &bitmap) {
     top -= static_cast<long>(bitmap.pitch) * (bitmap.rows - 1);
   for (unsigned row = 0; row < bitmap.rows; ++row) {
     const unsigned char *source = top + static_cast<long>(row) * bitmap.pitch;
-    uint8_t *out = coverage.data() + static_cast<size_t>(row) * bitmap.width;
+    uint8_t *out = coverage.data() + static_cast<size_t>(row) * pitch;
     for (unsigned column = 0; column < bitmap.width; ++column)
       out[column] = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY
                         ? source[column]
@@ -50,48 +60,41 @@ std::vector<uint8_t> Coverage(const FT_Bitmap &bitmap) {
   return coverage;
 }
 
-// 565 channels widened to 8 bits by repeating their top bits, so that packing back
-// by shifting returns the same pixel.
-struct Rgb {
-  int red;
-  int green;
-  int blue;
-};
-
-Rgb Expand(uint16_t pixel) {
-  int red = pixel >> 11;
-  int green = (pixel >> 5) & 0x3F;
-  int blue = pixel & 0x1F;
-  return {(red << 3) | (red >> 2), (green << 2) | (green >> 4), (blue << 3) | (blue >> 2)};
-}
-
-int Mix(int ink, int under, int coverage) {
-  return (ink * coverage + under * (255 - coverage) + 127) / 255;
-}
-
-uint16_t Pack(const Rgb &color) {
-  return static_cast<uint16_t>(((color.red >> 3) << 11) | ((color.green >> 2) << 5) |
-                               (color.blue >> 3));
-}
-
-uint16_t Blend(uint16_t pixel, const Rgb &ink, int coverage) {
-  Rgb under = Expand(pixel);
-  return Pack({Mix(ink.red, under.red, coverage), Mix(ink.green, under.green, coverage),
-               Mix(ink.blue, under.blue, coverage)});
+// Per row, the columns from the first group of pixels with coverage to the last column
+// with coverage.
+std::vector<InkSpan> InkSpans(const std::vector<uint8_t> &coverage, int width, int pitch) {
+  std::vector<InkSpan> spans;
+  for (size_t start = 0; start < coverage.size(); start += pitch) {
+    const uint8_t *row = coverage.data() + start;
+    int begin = 0;
+    while (begin < width && row[begin] == 0)
+      ++begin;
+    int end = width;
+    while (end > begin && row[end - 1] == 0)
+      --end;
+    spans.push_back({begin / kRowGroup * kRowGroup, end});
+  }
+  return spans;
 }
 
 void Blit(const PixelTarget &target, const Glyph &glyph, long long left, long long top,
-          const Rgb &ink) {
-  long long x0 = std::max(left, 0LL);
-  long long x1 = std::min(left + glyph.width, static_cast<long long>(target.width));
-  long long y0 = std::max(top, 0LL);
-  long long y1 = std::min(top + glyph.height, static_cast<long long>(target.height));
+          const TextInk &ink) {
+  const long long y0 = std::max(top, 0LL);
+  const long long y1 = std::min(top + glyph.height, static_cast<long long>(target.height));
   for (long long y = y0; y < y1; ++y) {
-    const uint8_t *coverage = glyph.coverage.data() + (y - top) * glyph.width;
-    uint16_t *row = target.pixels + y * target.pitch;
-    for (long long x = x0; x < x1; ++x)
-      if (int amount = coverage[x - left]; amount != 0)
-        row[x] = Blend(row[x], ink, amount);
+    const InkSpan span = glyph.spans[y - top];
+    const long long x0 = std::max(left + span.begin, 0LL);
+    const long long x1 = std::min(left + span.end, static_cast<long long>(target.width));
+    if (x0 >= x1)
+      continue;
+    // The padding has no coverage and leaves pixels unchanged, so the blend may run on
+    // to the next whole group, as long as it stays on the row and on the target.
+    const long long skipped = x0 - left;
+    const long long count = std::min({(x1 - x0 + kRowGroup - 1) / kRowGroup * kRowGroup,
+                                      target.width - x0, glyph.pitch - skipped});
+    BlendCoverage(target.pixels + y * target.pitch + x0,
+                  glyph.coverage.data() + (y - top) * glyph.pitch + skipped,
+                  static_cast<int>(count), ink);
   }
 }
 
@@ -162,12 +165,17 @@ Glyph FontFace::Render(int pixelsPerEm, char32_t codePoint) {
   if (FT_Load_Char(face_, codePoint, FT_LOAD_RENDER) != 0)
     return Glyph{};
   FT_GlyphSlot slot = face_->glyph;
+  const int width = static_cast<int>(slot->bitmap.width);
+  std::vector<uint8_t> coverage = Coverage(slot->bitmap);
+  std::vector<InkSpan> spans = InkSpans(coverage, width, PaddedPitch(width));
   return Glyph{slot->bitmap_left,
                slot->bitmap_top,
-               static_cast<int>(slot->bitmap.width),
+               width,
                static_cast<int>(slot->bitmap.rows),
+               PaddedPitch(width),
                static_cast<int>((slot->advance.x + 32) >> 6),
-               Coverage(slot->bitmap)};
+               std::move(coverage),
+               std::move(spans)};
 }
 
 long long FontFace::Advance(int pixelsPerEm, std::u32string_view text) {
@@ -179,8 +187,7 @@ long long FontFace::Advance(int pixelsPerEm, std::u32string_view text) {
 
 void FontFace::Draw(const PixelTarget &target, int pixelsPerEm, long long x, long long y,
                     std::u32string_view text, COLORREF color) {
-  Rgb ink{static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-          static_cast<int>((color >> 16) & 0xFF)};
+  const TextInk ink = InkOf(color);
   long long baseline = y + Ascent(pixelsPerEm);
   for (char32_t codePoint : text) {
     const Glyph &glyph = GlyphFor(pixelsPerEm, codePoint);

@@ -22,14 +22,23 @@ struct PixelTarget {
   int pitch;
 };
 
-// A rendered glyph: grey coverage (0 to 255), top row first.
+// The columns [begin, end) of a glyph's row outside which it has no coverage.
+struct InkSpan {
+  int begin;
+  int end;
+};
+
+// A rendered glyph: grey coverage (0 to 255), top row first, each row `pitch` bytes long
+// and padded with no coverage, so that blending may run on in whole groups of pixels.
 struct Glyph {
   int left; // from the pen to the first column
   int top;  // from the baseline up to the first row
   int width;
   int height;
+  int pitch;
   int advance; // pixels from this pen position to the next
   std::vector<uint8_t> coverage;
+  std::vector<InkSpan> spans; // one a row
 };
 
 class FontFace {

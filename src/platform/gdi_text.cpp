@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/ddraw.h"
 #include "platform/encoding.h"
@@ -47,6 +48,33 @@ private:
 FontCache &Fonts() {
   static FontCache cache;
   return cache;
+}
+
+// The game draws one character per call: the code points of every text of up to two
+// bytes are kept, so that a page costs no conversions once its characters have been seen.
+class ShortTexts {
+public:
+  static constexpr int kLongest = 2;
+
+  const std::u32string &CodePoints(const char *text, int length) {
+    uint32_t key = static_cast<uint32_t>(length);
+    for (int i = 0; i < length; ++i)
+      key = key << 8 | static_cast<uint8_t>(text[i]);
+    auto found = points_.find(key);
+    if (found == points_.end())
+      found = points_.emplace(key, Cp932ToCodePoints(std::string(text, length))).first;
+    return found->second;
+  }
+
+private:
+  std::unordered_map<uint32_t, std::u32string> points_; // by length and bytes
+};
+
+std::u32string CodePointsOf(const char *text, int length) {
+  static ShortTexts shortTexts;
+  if (length <= ShortTexts::kLongest)
+    return shortTexts.CodePoints(text, length);
+  return Cp932ToCodePoints(std::string(text, length));
 }
 
 FontObject *SelectedFont(HDC dc) {
@@ -101,7 +129,7 @@ BOOL TextOutA(HDC dc, int x, int y, const char *text, int length) {
     return FALSE;
   if (!font->face || length == 0)
     return TRUE;
-  std::u32string points = Cp932ToCodePoints(std::string(text, length));
+  const std::u32string points = CodePointsOf(text, length);
   IDirectDrawSurface7 *surface = dc->surface;
   PixelTarget target{surface->Pixels(), surface->Width(), surface->Height(), surface->Width()};
   FontFace &face = *font->face;
@@ -123,9 +151,7 @@ BOOL GetTextExtentPoint32A(HDC dc, const char *text, int length, SIZE *size) {
   if (!font->face)
     return TRUE;
   FontFace &face = *font->face;
-  long long width =
-      length == 0 ? 0
-                  : face.Advance(font->pixelsPerEm, Cp932ToCodePoints(std::string(text, length)));
+  long long width = length == 0 ? 0 : face.Advance(font->pixelsPerEm, CodePointsOf(text, length));
   size->cx = static_cast<LONG>(std::min(width, 0x7FFFFFFFLL));
   size->cy = face.Ascent(font->pixelsPerEm) + face.Descent(font->pixelsPerEm);
   return TRUE;

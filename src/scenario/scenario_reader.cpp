@@ -64,6 +64,12 @@ bool ReadRecordFields() {
   return true;
 }
 
+// The count wraps as a 32-bit int does: a save file may hold any counter, and the opening
+// counts its first record on top of it before the replay puts the count right.
+void CountRecord() {
+  game.recordIndex = static_cast<int32_t>(static_cast<uint32_t>(game.recordIndex) + 1u);
+}
+
 // Closes the file that has ended and opens the one after it, if there is one.
 void OpenFollowingFile() {
   std::fclose(game.scenarioFile);
@@ -112,7 +118,7 @@ int OpenScenarioFile(int index) {
     return 1;
   }
   ApplyOpeningRecord();
-  game.recordIndex += 1;
+  CountRecord();
   return 1;
 }
 
@@ -133,5 +139,5 @@ void ReadNextRecord() {
   }
   ApplyNextRecord();
   if (game.fastForwarding == 0)
-    game.recordIndex += 1;
+    CountRecord();
 }

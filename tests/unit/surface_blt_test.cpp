@@ -221,6 +221,54 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, KeyRangeTable,
                                          KeyRangeCase{0x7FFF, 0x8001}, KeyRangeCase{0xFFF0, 0xFFFF},
                                          KeyRangeCase{0, 0xFFFF}, KeyRangeCase{0x8000, 0x1FFFF}));
 
+// Nearest-neighbour scaling at sizes where the steps are uneven, up and down, with rows
+// that end inside a group of pixels. Each source pixel holds its column and its row (mod
+// 64); keyed, the pixels 1 to 0x7FFF (about half the rows) leave the destination as it was.
+struct ScaleCase {
+  int sourceWidth;
+  int sourceHeight;
+  int destWidth;
+  int destHeight;
+  friend void PrintTo(const ScaleCase &c, std::ostream *out) {
+    *out << c.sourceWidth << "x" << c.sourceHeight << " to " << c.destWidth << "x" << c.destHeight;
+  }
+};
+
+class ScaleTable : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ScaleTable, TakesTheNearestSourcePixelBelow) {
+  const ScaleCase &c = GetParam();
+  Grid source(c.sourceHeight, std::vector<uint16_t>(c.sourceWidth));
+  for (int y = 0; y < c.sourceHeight; ++y)
+    for (int x = 0; x < c.sourceWidth; ++x)
+      source[y][x] = static_cast<uint16_t>((y % 64) << 10 | x);
+  constexpr uint16_t kUnder = 0xFFFF;
+  for (const bool keyed : {false, true}) {
+    Display display;
+    IDirectDrawSurface7 *from = display.Picture(source);
+    IDirectDrawSurface7 *to =
+        display.Picture(Grid(c.destHeight, std::vector<uint16_t>(c.destWidth, kUnder)));
+    DDCOLORKEY key{1, 0x7FFF};
+    if (keyed)
+      from->SetColorKey(DDCKEY_SRCBLT, &key);
+    ASSERT_EQ(to->Blt(nullptr, from, nullptr, keyed ? kKeyed : kOpaque, nullptr), DD_OK);
+    const Grid result = Contents(*to);
+    for (int y = 0; y < c.destHeight; ++y)
+      for (int x = 0; x < c.destWidth; ++x) {
+        const uint16_t p = source[int64_t{y} * c.sourceHeight / c.destHeight]
+                                 [int64_t{x} * c.sourceWidth / c.destWidth];
+        ASSERT_EQ(result[y][x], keyed && p >= 1 && p <= 0x7FFF ? kUnder : p)
+            << "keyed " << keyed << " at " << x << "," << y;
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, ScaleTable,
+                         testing::Values(ScaleCase{640, 140, 700, 150},
+                                         ScaleCase{700, 150, 640, 140}, ScaleCase{3, 2, 37, 11},
+                                         ScaleCase{37, 11, 3, 2}, ScaleCase{1, 1, 19, 5},
+                                         ScaleCase{300, 7, 1, 1}));
+
 TEST(SurfaceBlt, WithinOneSurfaceReadsTheSourceBeforeWriting) {
   Display display;
   IDirectDrawSurface7 *surface = display.Picture({{1, 2, 3, 4, 5}});

@@ -4,6 +4,10 @@
 
 #include "platform/encoding.h"
 #include "platform/faults.h"
+#include "platform/files.h"
+#include "platform/gdi.h"
+#include "platform/headless/process_resources.h"
+#include "platform/objects.h"
 #include "platform/png_image.h"
 #include "platform/win32.h"
 
@@ -148,6 +152,14 @@ bool Runner::Execute(const ScriptCommand &command) {
     Emit(line);
     return false;
   }
+  case ScriptOp::Resources:
+    Emit(Event("resources")
+             .Number("openFiles", OpenDescriptorCount())
+             .Number("gameFiles", OpenGameFileCount())
+             .Number("platformObjects", LivePlatformObjects())
+             .Number("gdiObjects", LiveGdiObjects())
+             .Number("residentKiB", ResidentKiB()));
+    return false;
   case ScriptOp::Fail:
   case ScriptOp::Heal:
     SetFault(command.name, command.op == ScriptOp::Fail);

@@ -166,6 +166,8 @@ void AddCommand(const Line &line, std::vector<ScriptCommand> &commands) {
     commands.push_back(command);
   } else if (word == "state") {
     commands.push_back(Plain(line, ScriptOp::State));
+  } else if (word == "resources") {
+    commands.push_back(Plain(line, ScriptOp::Resources));
   } else if (word == "fail" || word == "heal") {
     ScriptCommand command = line.Make(word == "fail" ? ScriptOp::Fail : ScriptOp::Heal);
     command.name = FaultName(line);

@@ -24,6 +24,7 @@ enum class ScriptOp {
   Shot,
   ShotBack,
   State,
+  Resources,
   Fail,
   Heal,
 };

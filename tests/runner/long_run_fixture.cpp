@@ -101,6 +101,14 @@ void LongRunTest::ExpectSteadyResources(const RunResult &result, size_t warmUp, 
     return most;
   };
   long early = peak(warmUp, third), late = peak(lines.size() - third, third);
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer keeps freed memory in quarantine, so resident memory grows by design;
+  // its leak check at exit speaks for memory there.
+  (void)early;
+  (void)late;
+  (void)slackKiB;
+#else
   EXPECT_LE(late - early, slackKiB)
       << "resident memory grew from a peak of " << early << " KiB to one of " << late << " KiB";
+#endif
 }

@@ -1,7 +1,9 @@
 #!/bin/bash
 # Start-up of the scripted runner: milliseconds from starting
 # `vnplayer --headless --script` to the end of the first title frame, to the picture
-# of it written (`shot`), and to the process's exit, over RUNS runs.
+# of it written (`shot`), and to the process's exit, over RUNS runs; and the time the
+# main thread spent on a core until the first frame's end, which the machine's load
+# does not change.
 #
 # usage: bench/headless_startup.sh [VNPLAYER] [STORY_DIR] [RUNS]
 # Prints one line a run and then the medians and the fastest.
@@ -23,25 +25,36 @@ for run in $(seq "$runs"); do
   rm -rf "$work/story"
   cp -r "$story" "$work/story"
   start=$EPOCHREALTIME
-  marks=$("$vnplayer" --headless --script "$work/script" "$work/story" 2>/dev/null | {
-    while read -r line; do
-      case $line in *'"event":"state"'*) echo "$EPOCHREALTIME" ;; esac
-    done
-  })
+  exec 3< <(exec "$vnplayer" --headless --script "$work/script" "$work/story" 2>/dev/null)
+  runner=$!
+  marks=()
+  while read -r line <&3; do
+    case $line in
+    *'"event":"state"'*)
+      marks+=("$EPOCHREALTIME")
+      # The main thread's time on a core so far (ns): what a busy machine does not change.
+      [ ${#marks[@]} = 1 ] && read -r cpu _ <"/proc/$runner/schedstat"
+      ;;
+    esac
+  done
+  exec 3<&-
+  wait "$runner"
   end=$EPOCHREALTIME
-  set -- $marks
-  [ $# = 2 ] || { echo "run $run: the runner did not print two state lines" >&2; exit 1; }
-  frame=$(micros "$1" "$start")
-  shot=$(micros "$2" "$start")
+  [ ${#marks[@]} = 2 ] || { echo "run $run: the runner did not print two state lines" >&2; exit 1; }
+  frame=$(micros "${marks[0]}" "$start")
+  shot=$(micros "${marks[1]}" "$start")
   exit_=$(micros "$end" "$start")
-  printf 'run %d: first frame %.1f ms, shot written %.1f ms, exit %.1f ms\n' "$run" \
-    "$(echo "$frame / 1000" | bc -l)" "$(echo "$shot / 1000" | bc -l)" "$(echo "$exit_ / 1000" | bc -l)"
-  echo "$frame $shot $exit_" >>"$work/times"
+  cpu=$((cpu / 1000))
+  awk -v r="$run" -v f="$frame" -v s="$shot" -v e="$exit_" -v c="$cpu" 'BEGIN {
+    printf "run %d: first frame %.1f ms (main thread on a core %.1f ms), shot written %.1f ms, exit %.1f ms\n",
+      r, f / 1000, c / 1000, s / 1000, e / 1000 }'
+  echo "$frame $shot $exit_ $cpu" >>"$work/times"
 done
 column() {
   awk -v c="$1" '{ print $c / 1000 }' "$work/times" | sort -n | awk '
     { v[NR] = $1 } END { printf "median %.1f ms, fastest %.1f ms", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[1] }'
 }
 echo "first title frame: $(column 1)"
+echo "  main thread on a core until then: $(column 4)"
 echo "picture written:   $(column 2)"
 echo "process ended:     $(column 3)"

@@ -30,15 +30,12 @@ PROBE_LIMIT = 20000  # frames in which skipping must reach a choice or the end
 
 
 def run(vnplayer, story, lines, work):
-    """Runs the runner over a fresh copy of the story; the JSON lines it printed, each
-    with the time it arrived."""
-    copy = os.path.join(work, "story")
-    shutil.rmtree(copy, ignore_errors=True)
-    shutil.copytree(story, copy)
+    """Runs the runner over the story; the JSON lines it printed, each with the time it
+    arrived."""
     script = os.path.join(work, "script")
     with open(script, "w") as out:
         out.write("\n".join(lines) + "\n")
-    runner = subprocess.Popen([vnplayer, "--headless", "--script", script, copy],
+    runner = subprocess.Popen([vnplayer, "--headless", "--script", script, story],
                               stdout=subprocess.PIPE, text=True)
     events = []
     for line in runner.stdout:
@@ -96,6 +93,12 @@ def main():
     # page's wipe.
     start = [f"tick {tick}", "move 400 378", "frames 2", "click", "settle", "frames 1", "settle"]
     with tempfile.TemporaryDirectory() as work:
+        # One copy for every run: the game writes only its save file, which skipping
+        # leaves alone, and pictures are kept for the run only from files that have not
+        # changed for a few seconds, as a story's files have not.
+        copy = os.path.join(work, "story")
+        shutil.copytree(story, copy)
+        story = copy
         stretches, pages = calibrate(vnplayer, story, start, work)
         lines = list(start) + ["state"]
         for i, frames in enumerate(stretches):

@@ -173,17 +173,25 @@ bool SdlWindow::SameAsShown(const PixelView &picture) const {
   return true;
 }
 
-Placement SdlWindow::Place() const {
+PixelSize SdlWindow::OutputSize() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  return PlacePicture({width, height}, size_);
+  return {width, height};
+}
+
+Placement SdlWindow::Place() const {
+  return PlacePicture(OutputSize(), size_);
 }
 
 void SdlWindow::Redraw() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  const PixelSize output = OutputSize();
+  const Placement placement = PlacePicture(output, size_);
+  // The bars, when there are any: a picture that fills the window covers everything.
+  if (!texture_ || placement.area.width != output.width || placement.area.height != output.height) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   if (texture_) {
-    const Placement placement = Place();
     SDL_SetTextureScaleMode(texture_,
                             placement.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect area{placement.area.x, placement.area.y, placement.area.width,

@@ -49,6 +49,7 @@ private:
   static std::unique_ptr<SdlWindow> Wrap(SDL_Window *window, PixelSize picture);
   bool SameAsShown(const PixelView &picture) const;
   void Upload(const PixelView &picture);
+  PixelSize OutputSize() const;
   Placement Place() const;
 
   SDL_Window *window_;

@@ -1,4 +1,5 @@
-// One play frame and one title frame on the software platform, as the game draws them.
+// One play frame and one title frame on the software platform, as the game draws them:
+// drawn in full, and drawn exactly as the frame before (which the back buffer skips).
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
@@ -31,22 +32,52 @@ public:
   }
 };
 
+// Asking for the back buffer's pixels makes it forget how they were drawn: the next
+// frame draws every step.
+void DrawnFrames(benchmark::State &state) {
+  for (auto _ : state) {
+    backBuffer->Pixels();
+    RunFrame();
+  }
+}
+
+void StillFrames(benchmark::State &state) {
+  for (auto _ : state)
+    RunFrame();
+}
+
 void PlayFrame(benchmark::State &state) {
   StoryOnScreen story;
   game.inGame = 1;
-  for (auto _ : state)
-    RunFrame();
+  DrawnFrames(state);
 }
 BENCHMARK(PlayFrame)->Unit(benchmark::kMillisecond);
 
-void TitleFrame(benchmark::State &state) {
+void StillPlayFrame(benchmark::State &state) {
   StoryOnScreen story;
+  game.inGame = 1;
+  StillFrames(state);
+}
+BENCHMARK(StillPlayFrame)->Unit(benchmark::kMillisecond);
+
+void StartTitle() {
   game.inGame = 0;
   game.mouseX = 400;
   game.mouseY = 380;
-  for (auto _ : state)
-    RunFrame();
+}
+
+void TitleFrame(benchmark::State &state) {
+  StoryOnScreen story;
+  StartTitle();
+  DrawnFrames(state);
 }
 BENCHMARK(TitleFrame)->Unit(benchmark::kMillisecond);
+
+void StillTitleFrame(benchmark::State &state) {
+  StoryOnScreen story;
+  StartTitle();
+  StillFrames(state);
+}
+BENCHMARK(StillTitleFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -38,12 +38,18 @@ std::optional<KeyRange> BlitKey(const DDCOLORKEY &key) {
   return KeyRange{static_cast<uint16_t>(key.dwColorSpaceLowValue), static_cast<uint16_t>(high)};
 }
 
+// The back buffer while it follows a frame that matches its recipe: at most one.
+IDirectDrawSurface7 *follower = nullptr;
+
 } // namespace
 
 IDirectDrawSurface7::IDirectDrawSurface7(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
 
 IDirectDrawSurface7::~IDirectDrawSurface7() {
+  if (follower == this)
+    follower = nullptr;
+  CatchUpFollower();
   delete dc_;
   if (front_)
     front_->backBuffer_ = nullptr;
@@ -51,6 +57,76 @@ IDirectDrawSurface7::~IDirectDrawSurface7() {
     backBuffer_->front_ = nullptr;
     delete backBuffer_;
   }
+}
+
+void IDirectDrawSurface7::CatchUpFollower() {
+  if (follower)
+    follower->Settle();
+}
+
+void IDirectDrawSurface7::Settle() {
+  if (follower == this)
+    follower = nullptr;
+  if (!recipe_.Behind())
+    return;
+  for (const DrawStep &step : recipe_.CatchUp())
+    Execute(step);
+}
+
+uint16_t *IDirectDrawSurface7::Pixels() {
+  CatchUpFollower();
+  recipe_.Forget();
+  return pixels_.Write();
+}
+
+PixelView IDirectDrawSurface7::View() {
+  Settle();
+  return {pixels_.Read(), width_, height_, width_};
+}
+
+void IDirectDrawSurface7::SharePixels(std::shared_ptr<const std::vector<uint16_t>> pixels) {
+  CatchUpFollower();
+  recipe_.Forget();
+  pixels_.Share(std::move(pixels));
+}
+
+void IDirectDrawSurface7::Draw(DrawStep step, bool coversAll) {
+  if (!front_) {
+    CatchUpFollower();
+    recipe_.Forget();
+    Execute(step);
+    return;
+  }
+  switch (recipe_.Follow(step, coversAll)) {
+  case SurfaceRecipe::Next::skip:
+    follower = this;
+    return;
+  case SurfaceRecipe::Next::draw:
+    Execute(step);
+    break;
+  case SurfaceRecipe::Next::redrawAll:
+    for (const DrawStep &each : recipe_.Steps())
+      Execute(each);
+    break;
+  }
+  if (follower == this && !recipe_.Behind())
+    follower = nullptr;
+}
+
+void IDirectDrawSurface7::Execute(const DrawStep &step) {
+  uint16_t *pixels = pixels_.Write();
+  if (const auto *text = std::get_if<TextStep>(&step)) {
+    DrawTextStep({pixels, width_, height_, width_}, *text);
+    return;
+  }
+  const BltStep &blt = std::get<BltStep>(step);
+  const IDirectDrawSurface7 &source = *blt.source;
+  const RECT &from = blt.from, &to = blt.to;
+  const ConstPixelBlock sourceBlock{source.Pixels() + from.top * source.width_ + from.left,
+                                    from.right - from.left, from.bottom - from.top, source.width_};
+  const PixelBlock destBlock{pixels + to.top * width_ + to.left, to.right - to.left,
+                             to.bottom - to.top, width_};
+  BlitPixels(sourceBlock, destBlock, blt.key);
 }
 
 HRESULT IDirectDrawSurface7::Blt(RECT *destRect, IDirectDrawSurface7 *source, RECT *sourceRect,
@@ -67,30 +143,38 @@ HRESULT IDirectDrawSurface7::Blt(RECT *destRect, IDirectDrawSurface7 *source, RE
       return DDERR_NOCOLORKEY;
     key = BlitKey(source->key_);
   }
-  ConstPixelBlock sourceBlock{std::as_const(*source).Pixels() + from->top * source->width_ +
-                                  from->left,
-                              from->right - from->left, from->bottom - from->top, source->width_};
-  std::vector<uint16_t> copy;
-  if (source == this) {
-    // Blitting within one surface: read from a copy so that the rectangles may overlap.
-    copy.resize(static_cast<size_t>(sourceBlock.width) * sourceBlock.height);
-    for (int y = 0; y < sourceBlock.height; ++y)
-      std::memcpy(copy.data() + y * sourceBlock.width, sourceBlock.pixels + y * sourceBlock.pitch,
-                  sourceBlock.width * sizeof(uint16_t));
-    sourceBlock.pixels = copy.data();
-    sourceBlock.pitch = sourceBlock.width;
-  }
-  const PixelBlock destBlock{Pixels() + to->top * width_ + to->left, to->right - to->left,
-                             to->bottom - to->top, width_};
-  BlitPixels(sourceBlock, destBlock, key);
+  if (source == this)
+    return BltWithin(*to, *from, key);
+  source->Settle();
+  const bool coversAll =
+      !key && to->left == 0 && to->top == 0 && to->right == width_ && to->bottom == height_;
+  Draw(BltStep{source, source->pixels_.Stamp(), *to, *from, key}, coversAll);
+  return DD_OK;
+}
+
+// Within one surface the rectangles may overlap: the source is read from a copy.
+HRESULT IDirectDrawSurface7::BltWithin(const RECT &to, const RECT &from,
+                                       std::optional<KeyRange> key) {
+  const int width = from.right - from.left, height = from.bottom - from.top;
+  std::vector<uint16_t> copy(static_cast<size_t>(width) * height);
+  const uint16_t *pixels = std::as_const(*this).Pixels();
+  for (int y = 0; y < height; ++y)
+    std::memcpy(copy.data() + y * width, pixels + (from.top + y) * width_ + from.left,
+                width * sizeof(uint16_t));
+  const PixelBlock destBlock{Pixels() + to.top * width_ + to.left, to.right - to.left,
+                             to.bottom - to.top, width_};
+  BlitPixels({copy.data(), width, height, width}, destBlock, key);
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::Flip(IDirectDrawSurface7 * /*target*/, DWORD /*flags*/) {
   if (!isPrimary_ || !backBuffer_)
     return DDERR_GENERIC;
+  backBuffer_->Settle();
+  const bool unchanged = recipe_.SamePixelsAs(backBuffer_->recipe_);
   std::swap(pixels_, backBuffer_->pixels_);
-  CurrentHost().Present(View());
+  std::swap(recipe_, backBuffer_->recipe_);
+  CurrentHost().Present(View(), unchanged);
   return DD_OK;
 }
 

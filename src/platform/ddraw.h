@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/draw_step.h"
 #include "platform/host.h"
 #include "platform/objects.h"
 #include "platform/surface_pixels.h"
+#include "platform/surface_recipe.h"
 #include "platform/win_types.h"
 
 constexpr HRESULT DD_OK = 0;
@@ -83,23 +85,33 @@ public:
   // them ends any sharing.
   int Width() const { return width_; }
   int Height() const { return height_; }
-  uint16_t *Pixels() { return pixels_.Write(); }
+  uint16_t *Pixels();
   const uint16_t *Pixels() const { return pixels_.Read(); }
-  PixelView View() const { return {pixels_.Read(), width_, height_, width_}; }
+  PixelView View();
   bool HasColorKey() const { return hasKey_; }
   // BitBlt of a whole bitmap of the surface's size: its pixels, shared until written.
-  void SharePixels(std::shared_ptr<const std::vector<uint16_t>> pixels) {
-    pixels_.Share(std::move(pixels));
-  }
+  void SharePixels(std::shared_ptr<const std::vector<uint16_t>> pixels);
+  // A drawing operation. The back buffer keeps the steps of what it shows and skips a
+  // step that its pixels already hold; `coversAll` says that the step overwrites every
+  // pixel.
+  void Draw(DrawStep step, bool coversAll);
 
 private:
   friend class IDirectDraw7;
   IDirectDrawSurface7(int width, int height);
   ~IDirectDrawSurface7() override;
+  // Before any surface's pixels change or go: a back buffer that is behind must first
+  // draw what it skipped, while its steps' sources still hold what they held.
+  static void CatchUpFollower();
+  // The pixels hold exactly what was drawn: drawn afresh when the surface was behind.
+  void Settle();
+  void Execute(const DrawStep &step);
+  HRESULT BltWithin(const RECT &to, const RECT &from, std::optional<KeyRange> key);
 
   int width_;
   int height_;
   SurfacePixels pixels_;
+  SurfaceRecipe recipe_;
   bool hasKey_ = false;
   DDCOLORKEY key_{};
   HDC dc_ = nullptr;

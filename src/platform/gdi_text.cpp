@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/ddraw.h"
+#include "platform/draw_step.h"
 #include "platform/encoding.h"
 #include "platform/font_face.h"
 #include "platform/font_matching.h"
@@ -129,16 +130,19 @@ BOOL TextOutA(HDC dc, int x, int y, const char *text, int length) {
     return FALSE;
   if (!font->face || length == 0)
     return TRUE;
-  const std::u32string points = CodePointsOf(text, length);
-  IDirectDrawSurface7 *surface = dc->surface;
-  PixelTarget target{surface->Pixels(), surface->Width(), surface->Height(), surface->Width()};
-  FontFace &face = *font->face;
-  if (dc->backgroundMode == OPAQUE)
-    FillClipped(target, x, y, x + face.Advance(font->pixelsPerEm, points),
-                y + face.Ascent(font->pixelsPerEm) + face.Descent(font->pixelsPerEm),
-                kOpaqueBackground);
-  face.Draw(target, font->pixelsPerEm, x, y, points, dc->textColor);
+  dc->surface->Draw(TextStep{font->face, font->pixelsPerEm, x, y, CodePointsOf(text, length),
+                             dc->textColor, dc->backgroundMode == OPAQUE},
+                    false);
   return TRUE;
+}
+
+void DrawTextStep(const PixelTarget &target, const TextStep &step) {
+  FontFace &face = *step.face;
+  const int pixelsPerEm = step.pixelsPerEm;
+  if (step.opaque)
+    FillClipped(target, step.x, step.y, step.x + face.Advance(pixelsPerEm, step.points),
+                step.y + face.Ascent(pixelsPerEm) + face.Descent(pixelsPerEm), kOpaqueBackground);
+  face.Draw(target, pixelsPerEm, step.x, step.y, step.points, step.color);
 }
 
 BOOL GetTextExtentPoint32A(HDC dc, const char *text, int length, SIZE *size) {

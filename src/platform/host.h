@@ -39,8 +39,8 @@ public:
   virtual void ReadKeys(BYTE keys[256]) = 0;
   // MessageBoxA: shows the question and returns IDOK or IDCANCEL.
   virtual int AskBox(HWND owner, const char *text, const char *caption, UINT type) = 0;
-  // Flip: the new front surface.
-  virtual void Present(const PixelView &front) = 0;
+  // Flip: the new front surface; `unchanged` when it was drawn exactly as the one before.
+  virtual void Present(const PixelView &front, bool unchanged) = 0;
 
   // The music's samples, from InitAudio until CloseDown.
   virtual void AttachAudio(AudioSource *) {}

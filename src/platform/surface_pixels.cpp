@@ -18,9 +18,14 @@ std::shared_ptr<const std::vector<uint16_t>> Blank(size_t count) {
   return blank;
 }
 
+uint64_t NewStamp() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 } // namespace
 
-SurfacePixels::SurfacePixels(size_t count) : count_(count) {
+SurfacePixels::SurfacePixels(size_t count) : count_(count), stamp_(NewStamp()) {
   if (count <= kMaxSharedBlank)
     shared_ = Blank(count);
   else
@@ -30,6 +35,7 @@ SurfacePixels::SurfacePixels(size_t count) : count_(count) {
 void SurfacePixels::Share(std::shared_ptr<const std::vector<uint16_t>> pixels) {
   own_ = {};
   shared_ = std::move(pixels);
+  stamp_ = NewStamp();
 }
 
 uint16_t *SurfacePixels::Write() {
@@ -37,5 +43,6 @@ uint16_t *SurfacePixels::Write() {
     own_.assign(shared_->begin(), shared_->begin() + static_cast<ptrdiff_t>(count_));
     shared_.reset();
   }
+  stamp_ = NewStamp();
   return own_.data();
 }

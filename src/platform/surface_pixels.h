@@ -18,9 +18,13 @@ public:
   const uint16_t *Read() const { return shared_ ? shared_->data() : own_.data(); }
   // Makes the pixels this surface's own first, by copying them.
   uint16_t *Write();
+  // Names the pixels as they are now: any write or share gives them a new stamp, never
+  // one given before in the run.
+  uint64_t Stamp() const { return stamp_; }
 
 private:
   size_t count_;
+  uint64_t stamp_;
   std::vector<uint16_t> own_;
   std::shared_ptr<const std::vector<uint16_t>> shared_; // null once the pixels are own_
 };

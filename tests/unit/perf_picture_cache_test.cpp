@@ -26,7 +26,7 @@ uint32_t Stripes(int x, int y) {
   return (x + 2 * y) % 3 == 0 ? 0x00FF00u : 0x102030u * static_cast<uint32_t>(x % 5);
 }
 
-std::vector<uint16_t> Pixels(const IDirectDrawSurface7 *surface) {
+std::vector<uint16_t> Pixels(IDirectDrawSurface7 *surface) {
   const PixelView view = surface->View();
   return {view.pixels, view.pixels + static_cast<ptrdiff_t>(view.width) * view.height};
 }

@@ -37,9 +37,10 @@ int HeadlessHost::AskBox(HWND owner, const char *text, const char *caption, UINT
   return box.answer;
 }
 
-void HeadlessHost::Present(const PixelView &view) {
+void HeadlessHost::Present(const PixelView &view, bool unchanged) {
   front = view;
   ++presents;
+  unchangedPresents += unchanged ? 1 : 0;
 }
 
 void HeadlessHost::OnMusicPlay(const char *name) {

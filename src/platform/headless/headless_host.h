@@ -36,7 +36,7 @@ public:
   bool HasFocus() override { return focus; }
   void ReadKeys(BYTE out[256]) override;
   int AskBox(HWND owner, const char *text, const char *caption, UINT type) override;
-  void Present(const PixelView &front) override;
+  void Present(const PixelView &front, bool unchanged) override;
   void AttachAudio(AudioSource *source) override { audio = source; }
   void DetachAudio() override { audio = nullptr; }
   void OnMusicPlay(const char *name) override;
@@ -65,5 +65,7 @@ public:
   std::optional<PixelView> front;
   std::string windowTitle;
   int presents = 0;
+  // Of those, the frames drawn exactly as the one before.
+  int unchangedPresents = 0;
   AudioSource *audio = nullptr;
 };

@@ -94,9 +94,9 @@ void SdlHost::ReadKeys(BYTE keys[256]) {
   MapKeyLevels(state, HasFocus() ? count : 0, keys);
 }
 
-void SdlHost::Present(const PixelView &front) {
+void SdlHost::Present(const PixelView &front, bool unchanged) {
   if (window_)
-    window_->Show(front);
+    window_->Show(front, unchanged);
 }
 
 bool SdlHost::Translate(const SDL_Event &event) {

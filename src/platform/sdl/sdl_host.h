@@ -30,7 +30,7 @@ public:
   bool HasFocus() override { return window_ && window_->HasFocus(); }
   void ReadKeys(BYTE keys[256]) override;
   int AskBox(HWND owner, const char *text, const char *caption, UINT type) override;
-  void Present(const PixelView &front) override;
+  void Present(const PixelView &front, bool unchanged) override;
   void AttachAudio(AudioSource *source) override;
   void DetachAudio() override;
 

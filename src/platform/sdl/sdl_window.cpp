@@ -116,8 +116,8 @@ SdlWindow::~SdlWindow() {
   SDL_DestroyWindow(window_);
 }
 
-void SdlWindow::Show(const PixelView &picture) {
-  if (!over_ && SameAsShown(picture))
+void SdlWindow::Show(const PixelView &picture, bool unchanged) {
+  if (!over_ && HasShown() && (unchanged || SameAsShown(picture)))
     return;
   const size_t width = picture.width;
   shown_.resize(width * picture.height);

@@ -26,8 +26,8 @@ public:
   bool HasFocus() const { return SDL_GetKeyboardFocus() == window_; }
 
   // Uploads and presents a picture of the game; one identical to the picture on
-  // screen costs only the comparison.
-  void Show(const PixelView &picture);
+  // screen costs only the comparison, and nothing when the caller knows it is.
+  void Show(const PixelView &picture, bool unchanged);
   // Shows a picture over the game's, such as a dialog, until the next Show or Uncover.
   void ShowOver(const PixelView &picture);
   // Shows the game's picture again (black before the first).

@@ -54,14 +54,21 @@ bool SdlHost::OpenWindow(const char *title) {
 
 void SdlHost::Idle() {
   OpenAudioOnceShown();
-  bool posted = closePending_ && RequestClose();
-  SDL_Event event;
-  while (SDL_PollEvent(&event))
-    posted |= Translate(event);
-  // Messages go first; the frame runs on the next call, when it is due.
-  if (posted)
+  if (closePending_ && RequestClose())
     return;
-  while (const uint64_t wait = pacer_.WaitBefore(SDL_GetTicks64())) {
+  SDL_Event event;
+  uint64_t wait = pacer_.WaitBefore(SDL_GetTicks64());
+  if (wait == 0) {
+    bool posted = false;
+    while (SDL_PollEvent(&event))
+      posted |= Translate(event);
+    // Messages go first; the frame runs on the next call.
+    if (posted)
+      return;
+  }
+  // Each wait takes in what has come since the last: a wait that ends with nothing
+  // leaves nothing to look for before the frame.
+  for (; wait != 0; wait = pacer_.WaitBefore(SDL_GetTicks64())) {
     if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) && Translate(event))
       return;
   }

@@ -61,6 +61,51 @@ uint16_t To565(uint32_t argb) {
   return static_cast<uint16_t>((argb >> 8 & 0xF800) | (argb >> 5 & 0x07E0) | (argb >> 3 & 0x001F));
 }
 
+uint16_t To565(const SDL_Color &colour) {
+  return To565(static_cast<uint32_t>(colour.r) << 16 | colour.g << 8 | colour.b);
+}
+
+// The layouts BMP files mostly come in, 8-bit indices and 24-bit colour, converted in one
+// pass; false for the others.
+bool ConvertDirectly(const SDL_Surface &decoded, uint16_t *out) {
+  const SDL_PixelFormat &format = *decoded.format;
+  const auto row = [&](int y) {
+    return static_cast<const uint8_t *>(decoded.pixels) + y * decoded.pitch;
+  };
+  if (format.palette && format.BitsPerPixel == 8) {
+    uint16_t colours[256] = {};
+    for (int i = 0; i < std::min(format.palette->ncolors, 256); ++i)
+      colours[i] = To565(format.palette->colors[i]);
+    for (int y = 0; y < decoded.h; ++y, out += decoded.w)
+      std::transform(row(y), row(y) + decoded.w, out,
+                     [&](uint8_t index) { return colours[index]; });
+    return true;
+  }
+  // Blue, green, red: what SDL makes of every 24-bit file.
+  if (format.BytesPerPixel != 3 || format.Rmask != 0xFF0000 || format.Gmask != 0x00FF00 ||
+      format.Bmask != 0x0000FF)
+    return false;
+  for (int y = 0; y < decoded.h; ++y, out += decoded.w) {
+    const uint8_t *from = row(y);
+    for (int x = 0; x < decoded.w; ++x, from += 3)
+      out[x] = static_cast<uint16_t>((from[2] >> 3) << 11 | (from[1] >> 2) << 5 | from[0] >> 3);
+  }
+  return true;
+}
+
+// Any other layout, through SDL's conversion to 32-bit colour.
+bool ConvertThroughArgb(SDL_Surface &decoded, uint16_t *out) {
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(&decoded, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb)
+    return false;
+  for (int y = 0; y < argb->h; ++y, out += argb->w) {
+    const auto *row = reinterpret_cast<const uint32_t *>(
+        static_cast<const uint8_t *>(argb->pixels) + y * argb->pitch);
+    std::transform(row, row + argb->w, out, [](uint32_t pixel) { return To565(pixel); });
+  }
+  return true;
+}
+
 std::optional<Picture> DecodePicture(std::string_view bytes) {
   if (!SizeIsSane(bytes))
     return std::nullopt;
@@ -68,17 +113,11 @@ std::optional<Picture> DecodePicture(std::string_view bytes) {
       SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (!decoded || !IndicesInPalette(*decoded))
     return std::nullopt;
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb)
+  auto pixels =
+      std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(decoded->w) * decoded->h);
+  if (!ConvertDirectly(*decoded, pixels->data()) && !ConvertThroughArgb(*decoded, pixels->data()))
     return std::nullopt;
-  auto pixels = std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(argb->w) * argb->h);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto *row = reinterpret_cast<const uint32_t *>(
-        static_cast<const uint8_t *>(argb->pixels) + y * argb->pitch);
-    std::transform(row, row + argb->w, pixels->begin() + static_cast<ptrdiff_t>(y) * argb->w,
-                   To565);
-  }
-  return Picture{argb->w, argb->h, std::move(pixels)};
+  return Picture{decoded->w, decoded->h, std::move(pixels)};
 }
 
 // Where a game name is now, with its stamp, and the name as the host is told of it.

@@ -2,27 +2,50 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // Every handle alive, so that a stale or foreign handle is refused instead of followed.
-std::unordered_set<const GdiObject *> &LiveObjects() {
-  static std::unordered_set<const GdiObject *> live;
+// Only a few live at once (the game makes and deletes a font per glyph): a short list
+// costs no allocation for each.
+template <typename T> class LiveSet {
+public:
+  void Add(T *item) { items_.push_back(item); }
+  void Remove(T *item) {
+    auto found = std::find(items_.begin(), items_.end(), item);
+    if (found == items_.end())
+      return;
+    *found = items_.back();
+    items_.pop_back();
+  }
+  bool Contains(const T *item) const {
+    return std::find(items_.begin(), items_.end(), item) != items_.end();
+  }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+  size_t size() const { return items_.size(); }
+
+private:
+  std::vector<T *> items_;
+};
+
+LiveSet<const GdiObject> &LiveObjects() {
+  static LiveSet<const GdiObject> live;
   return live;
 }
 
-std::unordered_set<DeviceContext *> &LiveContexts() {
-  static std::unordered_set<DeviceContext *> live;
+LiveSet<DeviceContext> &LiveContexts() {
+  static LiveSet<DeviceContext> live;
   return live;
 }
 
 bool IsLive(const GdiObject *object) {
-  return object && LiveObjects().contains(object);
+  return object && LiveObjects().Contains(object);
 }
 bool IsLive(DeviceContext *dc) {
-  return dc && LiveContexts().contains(dc);
+  return dc && LiveContexts().Contains(dc);
 }
 
 GdiObject *&Slot(DeviceContext &dc, GdiObject::Kind kind) {
@@ -32,11 +55,11 @@ GdiObject *&Slot(DeviceContext &dc, GdiObject::Kind kind) {
 } // namespace
 
 GdiObject::GdiObject(Kind kind) : kind(kind) {
-  LiveObjects().insert(this);
+  LiveObjects().Add(this);
 }
 
 GdiObject::~GdiObject() {
-  LiveObjects().erase(this);
+  LiveObjects().Remove(this);
 }
 
 BitmapObject::BitmapObject(int width, int height,
@@ -44,11 +67,11 @@ BitmapObject::BitmapObject(int width, int height,
     : GdiObject(Kind::Bitmap), width(width), height(height), pixels(std::move(pixels)) {}
 
 DeviceContext::DeviceContext() {
-  LiveContexts().insert(this);
+  LiveContexts().Add(this);
 }
 
 DeviceContext::~DeviceContext() {
-  LiveContexts().erase(this);
+  LiveContexts().Remove(this);
 }
 
 HDC CreateCompatibleDC(HDC /*dc*/) {

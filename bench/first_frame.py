@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Runs a command and prints the milliseconds from its start until the X display first
 shows a picture that is not a single colour (on a display whose root is black, the
-first frame of a window). Polls the root window every POLL_MS (default 5) with
-XGetImage, which on Xvfb costs about 5 ms for 1024 x 768, where `xwd -root` costs some
-60 ms. The time printed is when the request that first saw it was sent: the frame
-came at most one poll before.
+first frame of a window). Polls every POLL_MS (default 2) with XGetImage: a band of
+BAND rows (default 8) across the whole width at the middle of the screen, which a
+centred window always crosses. The whole screen would cost Xvfb, which serves one
+request at a time, some 5 ms a picture: the game's own requests would wait behind
+the polling, and the start-up it measures would be slower than a player's. The time
+printed is when the request that first saw it was sent: the frame came at most one
+poll before.
 
-usage: first_frame.py [--poll MS] [--timeout S] -- COMMAND...
+usage: first_frame.py [--poll MS] [--band ROWS] [--timeout S] -- COMMAND...
 Exits 1 when no picture appeared within the timeout or the command ended first."""
 import ctypes
 import subprocess
@@ -15,7 +18,7 @@ import time
 
 
 class Screen:
-    def __init__(self):
+    def __init__(self, band):
         self.x = ctypes.CDLL("libX11.so.6")
         self.x.XOpenDisplay.restype = ctypes.c_void_p
         self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -32,18 +35,19 @@ class Screen:
         self.x.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.width = self.x.XDisplayWidth(self.display, 0)
-        self.height = self.x.XDisplayHeight(self.display, 0)
+        self.band = min(int(band), self.x.XDisplayHeight(self.display, 0))
+        self.top = (self.x.XDisplayHeight(self.display, 0) - self.band) // 2
 
     def uniform(self):
         zpixmap = 2
-        image = self.x.XGetImage(self.display, self.root, 0, 0, self.width, self.height,
+        image = self.x.XGetImage(self.display, self.root, 0, self.top, self.width, self.band,
                                  0xFFFFFFFF, zpixmap)
         if not image:
             return True
         # XImage: four ints, then the data pointer; bytes_per_line is the 12th int.
         data = ctypes.c_void_p.from_address(image + 16).value
         per_line = ctypes.c_int.from_address(image + 44).value
-        pixels = ctypes.string_at(data, per_line * self.height)
+        pixels = ctypes.string_at(data, per_line * self.band)
         self.x.XFree(data)
         self.x.XFree(image)
         return pixels.count(pixels[:4]) * 4 == len(pixels)
@@ -51,11 +55,13 @@ class Screen:
 
 def main():
     args = sys.argv[1:]
-    poll_ms, timeout = 5.0, 10.0
+    poll_ms, band, timeout = 2.0, 8, 10.0
     while args and args[0] != "--":
         option, value = args[0], float(args[1])
         if option == "--poll":
             poll_ms = value
+        elif option == "--band":
+            band = value
         elif option == "--timeout":
             timeout = value
         else:
@@ -64,7 +70,7 @@ def main():
     command = args[1:]
     if not command:
         sys.exit(__doc__)
-    screen = Screen()
+    screen = Screen(band)
     if not screen.uniform():
         sys.exit("first_frame.py: the display already shows something")
     start = time.perf_counter()

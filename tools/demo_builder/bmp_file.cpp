@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -38,36 +40,87 @@ void PutLe(std::string &out, uint32_t value, int bytes) {
     out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
+// Pixels bottom-up, each row padded to whole words.
+struct Rows {
+  int bitsPerPixel;
+  std::string palette; // blue, green, red, 0 per entry
+  std::string data;
+};
+
+// A picture of at most 256 colours (a plain colour, a veil) as 8-bit indices: a third
+// of the bytes to read and decode.
+bool IndexedRows(const std::vector<Pixel> &pixels, int w, int h, Rows &rows) {
+  std::map<uint32_t, uint8_t> index;
+  for (const Pixel &p : pixels) {
+    const uint32_t colour = p.r << 16 | p.g << 8 | p.b;
+    if (index.contains(colour))
+      continue;
+    if (index.size() == 256)
+      return false;
+    index.emplace(colour, 0);
+  }
+  for (auto &[colour, i] : index) {
+    i = static_cast<uint8_t>(rows.palette.size() / 4);
+    PutLe(rows.palette, colour, 4);
+  }
+  const int rowBytes = (w + 3) & ~3;
+  for (int y = h - 1; y >= 0; --y) {
+    for (int x = 0; x < w; ++x) {
+      const Pixel &p = pixels[static_cast<size_t>(y) * w + x];
+      rows.data.push_back(static_cast<char>(index.at(p.r << 16 | p.g << 8 | p.b)));
+    }
+    rows.data.append(rowBytes - w, '\0');
+  }
+  rows.bitsPerPixel = 8;
+  return true;
+}
+
+Rows ColourRows(const std::vector<Pixel> &pixels, int w, int h) {
+  Rows rows{24, {}, {}};
+  const int rowBytes = (w * 3 + 3) & ~3;
+  rows.data.reserve(static_cast<size_t>(rowBytes) * h);
+  for (int y = h - 1; y >= 0; --y) {
+    for (int x = 0; x < w; ++x) {
+      const Pixel &p = pixels[static_cast<size_t>(y) * w + x];
+      rows.data.push_back(static_cast<char>(p.b));
+      rows.data.push_back(static_cast<char>(p.g));
+      rows.data.push_back(static_cast<char>(p.r));
+    }
+    rows.data.append(rowBytes - w * 3, '\0');
+  }
+  return rows;
+}
+
 template <typename PixelAt> void Write(const std::string &path, const Image &image, PixelAt at) {
   const int w = image.width(), h = image.height();
-  const uint32_t rowBytes = (w * 3 + 3) & ~3u;
-  const uint32_t dataBytes = rowBytes * h;
+  std::vector<Pixel> pixels;
+  pixels.reserve(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      pixels.push_back(at(image, x, y));
+  Rows rows;
+  if (!IndexedRows(pixels, w, h, rows))
+    rows = ColourRows(pixels, w, h);
+  const uint32_t offset = 54 + static_cast<uint32_t>(rows.palette.size());
+  const uint32_t dataBytes = static_cast<uint32_t>(rows.data.size());
   std::string out;
-  out.reserve(54 + dataBytes);
   out += "BM";
-  PutLe(out, 54 + dataBytes, 4);
+  PutLe(out, offset + dataBytes, 4);
   PutLe(out, 0, 4);
-  PutLe(out, 54, 4);
+  PutLe(out, offset, 4);
   PutLe(out, 40, 4); // BITMAPINFOHEADER
   PutLe(out, w, 4);
   PutLe(out, h, 4); // positive: bottom-up
   PutLe(out, 1, 2);
-  PutLe(out, 24, 2);
+  PutLe(out, rows.bitsPerPixel, 2);
   PutLe(out, 0, 4); // BI_RGB
   PutLe(out, dataBytes, 4);
   PutLe(out, 2835, 4); // 72 dpi
   PutLe(out, 2835, 4);
+  PutLe(out, static_cast<uint32_t>(rows.palette.size() / 4), 4);
   PutLe(out, 0, 4);
-  PutLe(out, 0, 4);
-  for (int y = h - 1; y >= 0; --y) {
-    for (int x = 0; x < w; ++x) {
-      const Pixel p = at(image, x, y);
-      out.push_back(static_cast<char>(p.b));
-      out.push_back(static_cast<char>(p.g));
-      out.push_back(static_cast<char>(p.r));
-    }
-    out.append(rowBytes - w * 3, '\0');
-  }
+  out += rows.palette;
+  out += rows.data;
   std::ofstream file(path, std::ios::binary);
   file.write(out.data(), static_cast<std::streamsize>(out.size()));
   if (!file)

@@ -1,5 +1,5 @@
-// Windows bitmap files: 24 bits per pixel, uncompressed, bottom-up, the plainest variant
-// every loader reads.
+// Windows bitmap files, uncompressed and bottom-up, the plainest variants every loader
+// reads: 8-bit indices for a picture of at most 256 colours, else 24 bits per pixel.
 #pragma once
 
 #include <string>

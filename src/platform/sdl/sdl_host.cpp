@@ -56,22 +56,17 @@ void SdlHost::Idle() {
   OpenAudioOnceShown();
   if (closePending_ && RequestClose())
     return;
+  // Asleep until the frame is due, as a flip waits for the display; what came meanwhile
+  // is taken in with one look at the display connection instead of one per wake-up.
+  if (const uint64_t wait = pacer_.WaitBefore(SDL_GetTicks64()))
+    SDL_Delay(static_cast<Uint32>(wait));
   SDL_Event event;
-  uint64_t wait = pacer_.WaitBefore(SDL_GetTicks64());
-  if (wait == 0) {
-    bool posted = false;
-    while (SDL_PollEvent(&event))
-      posted |= Translate(event);
-    // Messages go first; the frame runs on the next call.
-    if (posted)
-      return;
-  }
-  // Each wait takes in what has come since the last: a wait that ends with nothing
-  // leaves nothing to look for before the frame.
-  for (; wait != 0; wait = pacer_.WaitBefore(SDL_GetTicks64())) {
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) && Translate(event))
-      return;
-  }
+  bool posted = false;
+  while (SDL_PollEvent(&event))
+    posted |= Translate(event);
+  // Messages go first; the frame runs on the next call.
+  if (posted)
+    return;
   pacer_.FrameStarted(SDL_GetTicks64());
 }
 

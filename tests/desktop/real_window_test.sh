@@ -88,6 +88,13 @@ find_window() {
   return 1
 }
 
+# no_window WHAT: the failure, with what the game and the display server had said.
+no_window() {
+  state=ended
+  kill -0 "$game_pid" 2>/dev/null && state="still running"
+  fail "no window $1 (the game: $state; its errors: $(tail -5 "$out/$2.stderr"); the X server: $(tail -3 "$work/xvfb.log"))"
+}
+
 # shot FILE: the window's picture.
 shot() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -147,7 +154,7 @@ reference() {
 start_display 1024x768
 cp -r "$story" "$work/story"
 start_game play "$work/story" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
-find_window || fail "no window appeared"
+find_window || no_window appeared play
 [ "$(xdotool getwindowname "$window")" = "ウィンドウ" ] || fail "window title: $(xdotool getwindowname "$window")"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "window size ${WIDTH}x${HEIGHT}"
@@ -212,7 +219,7 @@ status=$?
 # --- A small display without a sound device: a smaller window, silent, closed by SIGTERM ---
 start_display 640x480
 start_game small "$work/story" SDL_AUDIODRIVER=nosuchdevice
-find_window || fail "no window on the small display"
+find_window || { no_window "on the small display" small; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -le 640 ] && [ "$HEIGHT" -le 480 ] && [ $((WIDTH * 3)) = $((HEIGHT * 4)) ] ||
   fail "window on a 640x480 display: ${WIDTH}x${HEIGHT}"

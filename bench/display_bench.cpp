@@ -11,6 +11,7 @@
 #include "platform/gdi.h"
 #include "platform/headless/headless_host.h"
 #include "support/bmp_writer.h"
+#include "support/surface_descs.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -29,12 +30,7 @@ public:
   }
   // A picture with a varied pattern in which about one pixel in four is the key, black.
   IDirectDrawSurface7 *Picture(int width, int height, bool keyed) {
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-    desc.dwWidth = static_cast<DWORD>(width);
-    desc.dwHeight = static_cast<DWORD>(height);
+    DDSURFACEDESC2 desc = PictureSurfaceDesc(width, height);
     IDirectDrawSurface7 *surface = nullptr;
     directDraw_->CreateSurface(&desc, &surface, nullptr);
     for (int i = 0; i < width * height; ++i)

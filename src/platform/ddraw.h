@@ -82,7 +82,8 @@ public:
   HRESULT ReleaseDC(HDC dc);
 
   // For the platform and the hosts. Writable pixels are the surface's own: asking for
-  // them ends any sharing.
+  // them ends any sharing and any recipe. View() is what was drawn; the const pixels of
+  // a back buffer halfway through a frame that it follows still hold the frame before.
   int Width() const { return width_; }
   int Height() const { return height_; }
   uint16_t *Pixels();

@@ -11,6 +11,7 @@
 #include "platform/gdi_objects.h"
 #include "platform/headless/headless_host.h"
 #include "support/bmp_writer.h"
+#include "support/surface_descs.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -38,12 +39,7 @@ protected:
     directDraw->Release();
   }
   IDirectDrawSurface7 *Surface(int width, int height, uint16_t fill) {
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-    desc.dwWidth = static_cast<DWORD>(width);
-    desc.dwHeight = static_cast<DWORD>(height);
+    DDSURFACEDESC2 desc = PictureSurfaceDesc(width, height);
     IDirectDrawSurface7 *surface = nullptr;
     EXPECT_EQ(directDraw->CreateSurface(&desc, &surface, nullptr), DD_OK);
     std::fill_n(surface->Pixels(), width * height, fill);

@@ -18,6 +18,7 @@
 #include "platform/picture_cache.h"
 #include "support/bmp_writer.h"
 #include "support/sjis.h"
+#include "support/surface_descs.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -64,12 +65,7 @@ protected:
         LoadImageA(nullptr, name, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
   }
   IDirectDrawSurface7 *Blank(int width, int height) {
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-    desc.dwWidth = static_cast<DWORD>(width);
-    desc.dwHeight = static_cast<DWORD>(height);
+    DDSURFACEDESC2 desc = PictureSurfaceDesc(width, height);
     IDirectDrawSurface7 *surface = nullptr;
     EXPECT_EQ(directDraw->CreateSurface(&desc, &surface, nullptr), DD_OK);
     surfaces.push_back(surface);

@@ -10,21 +10,12 @@
 #include "platform/gdi.h"
 #include "platform/headless/headless_host.h"
 #include "support/sjis.h"
+#include "support/surface_descs.h"
 
 namespace {
 
 constexpr int kWidth = 64, kHeight = 48;
 using Pixels = std::vector<uint16_t>;
-
-DDSURFACEDESC2 PictureDesc(int width, int height) {
-  DDSURFACEDESC2 desc{};
-  desc.dwSize = sizeof desc;
-  desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-  desc.dwWidth = static_cast<DWORD>(width);
-  desc.dwHeight = static_cast<DWORD>(height);
-  return desc;
-}
 
 // A frame's drawing, into the back buffer or into a plain surface for reference.
 struct Scene {
@@ -40,11 +31,7 @@ public:
     ASSERT_EQ(DirectDrawCreateEx(nullptr, &object, IID_IDirectDraw7, nullptr), DD_OK);
     directDraw = static_cast<IDirectDraw7 *>(object);
     ASSERT_EQ(directDraw->SetDisplayMode(kWidth, kHeight, 16, 0, 0), DD_OK);
-    DDSURFACEDESC2 chain{};
-    chain.dwSize = sizeof chain;
-    chain.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
-    chain.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
-    chain.dwBackBufferCount = 1;
+    DDSURFACEDESC2 chain = FlipChainDesc();
     ASSERT_EQ(directDraw->CreateSurface(&chain, &front, nullptr), DD_OK);
     DDSCAPS2 caps{DDSCAPS_BACKBUFFER};
     ASSERT_EQ(front->GetAttachedSurface(&caps, &back), DD_OK);
@@ -62,7 +49,7 @@ public:
   }
 
   IDirectDrawSurface7 *Filled(int width, int height, uint16_t value) {
-    DDSURFACEDESC2 desc = PictureDesc(width, height);
+    DDSURFACEDESC2 desc = PictureSurfaceDesc(width, height);
     IDirectDrawSurface7 *surface = nullptr;
     EXPECT_EQ(directDraw->CreateSurface(&desc, &surface, nullptr), DD_OK);
     std::fill_n(surface->Pixels(), width * height, value);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ddraw.h"
+#include "support/surface_descs.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ public:
     return surface;
   }
   IDirectDrawSurface7 *Picture(int width, int height) {
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-    desc.dwWidth = static_cast<DWORD>(width);
-    desc.dwHeight = static_cast<DWORD>(height);
+    DDSURFACEDESC2 desc = PictureSurfaceDesc(width, height);
     IDirectDrawSurface7 *surface = nullptr;
     EXPECT_EQ(directDraw_->CreateSurface(&desc, &surface, nullptr), DD_OK);
     surfaces_.push_back(surface);

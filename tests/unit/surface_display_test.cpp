@@ -8,27 +8,9 @@
 #include "platform/gdi.h"
 #include "platform/gdi_objects.h"
 #include "platform/headless/headless_host.h"
+#include "support/surface_descs.h"
 
 namespace {
-
-DDSURFACEDESC2 ChainDesc() {
-  DDSURFACEDESC2 desc{};
-  desc.dwSize = sizeof desc;
-  desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
-  desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
-  desc.dwBackBufferCount = 1;
-  return desc;
-}
-
-DDSURFACEDESC2 PictureDesc(DWORD width, DWORD height) {
-  DDSURFACEDESC2 desc{};
-  desc.dwSize = sizeof desc;
-  desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-  desc.dwWidth = width;
-  desc.dwHeight = height;
-  return desc;
-}
 
 IDirectDraw7 *CreateDirectDraw() {
   void *object = nullptr;
@@ -63,7 +45,7 @@ protected:
   // The flip chain at 8 x 6 and its back buffer.
   void CreateChain(IDirectDraw7 *directDraw) {
     ASSERT_EQ(directDraw->SetDisplayMode(8, 6, 16, 0, 0), DD_OK);
-    DDSURFACEDESC2 desc = ChainDesc();
+    DDSURFACEDESC2 desc = FlipChainDesc();
     ASSERT_EQ(directDraw->CreateSurface(&desc, &primary, nullptr), DD_OK);
     DDSCAPS2 caps{DDSCAPS_BACKBUFFER};
     ASSERT_EQ(primary->GetAttachedSurface(&caps, &back), DD_OK);
@@ -115,7 +97,7 @@ TEST_F(DisplayTest, ReleasingThePrimaryTakesTheBackBufferAndItsContext) {
 
 TEST_F(DisplayTest, LockGivesTheTopLeftPixelAndThePitchInBytes) {
   IDirectDraw7 *directDraw = CreateDirectDraw();
-  DDSURFACEDESC2 desc = PictureDesc(5, 3);
+  DDSURFACEDESC2 desc = PictureSurfaceDesc(5, 3);
   IDirectDrawSurface7 *surface = nullptr;
   ASSERT_EQ(directDraw->CreateSurface(&desc, &surface, nullptr), DD_OK);
   EXPECT_TRUE(AllEqual(surface, 0));
@@ -146,7 +128,7 @@ class PictureSizes : public DisplayTest, public testing::WithParamInterface<Pict
 
 TEST_P(PictureSizes, AreCreatedWithinBounds) {
   IDirectDraw7 *directDraw = CreateDirectDraw();
-  DDSURFACEDESC2 desc = PictureDesc(GetParam().width, GetParam().height);
+  DDSURFACEDESC2 desc = PictureSurfaceDesc(GetParam().width, GetParam().height);
   IDirectDrawSurface7 *surface = nullptr;
   const HRESULT result = directDraw->CreateSurface(&desc, &surface, nullptr);
   EXPECT_EQ(SUCCEEDED(result), GetParam().created);
@@ -170,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, PictureSizes,
 TEST_F(DisplayTest, TheChainNeedsADisplayModeAndOneBackBuffer) {
   IDirectDraw7 *directDraw = CreateDirectDraw();
   IDirectDrawSurface7 *surface = nullptr;
-  DDSURFACEDESC2 desc = ChainDesc();
+  DDSURFACEDESC2 desc = FlipChainDesc();
   EXPECT_FALSE(SUCCEEDED(directDraw->CreateSurface(&desc, &surface, nullptr)));
   ASSERT_EQ(directDraw->SetDisplayMode(800, 600, 16, 0, 0), DD_OK);
   desc.dwBackBufferCount = 2;
@@ -198,7 +180,7 @@ TEST_P(DisplayFaults, FailTheirCall) {
   EXPECT_EQ(SUCCEEDED(directDraw->SetCooperativeLevel(nullptr, DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE)),
             fault != "ddraw.SetCooperativeLevel");
   EXPECT_EQ(SUCCEEDED(directDraw->SetDisplayMode(800, 600, 16, 0, 0)), fault != "SetDisplayMode");
-  DDSURFACEDESC2 desc = ChainDesc();
+  DDSURFACEDESC2 desc = FlipChainDesc();
   EXPECT_EQ(SUCCEEDED(directDraw->CreateSurface(&desc, &primary, nullptr)), chainWorks);
   EXPECT_EQ(primary != nullptr, chainWorks);
   if (primary) {
@@ -222,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, DisplayFaults,
 
 TEST_F(DisplayTest, ASurfaceHasOneContextAtATime) {
   IDirectDraw7 *directDraw = CreateDirectDraw();
-  DDSURFACEDESC2 desc = PictureDesc(4, 4);
+  DDSURFACEDESC2 desc = PictureSurfaceDesc(4, 4);
   IDirectDrawSurface7 *surface = nullptr;
   ASSERT_EQ(directDraw->CreateSurface(&desc, &surface, nullptr), DD_OK);
   HDC dc = nullptr;

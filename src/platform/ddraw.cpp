@@ -143,9 +143,9 @@ HRESULT IDirectDrawSurface7::Blt(RECT *destRect, IDirectDrawSurface7 *source, RE
       return DDERR_NOCOLORKEY;
     key = BlitKey(source->key_);
   }
+  source->Settle();
   if (source == this)
     return BltWithin(*to, *from, key);
-  source->Settle();
   const bool coversAll =
       !key && to->left == 0 && to->top == 0 && to->right == width_ && to->bottom == height_;
   Draw(BltStep{source, source->pixels_.Stamp(), *to, *from, key}, coversAll);

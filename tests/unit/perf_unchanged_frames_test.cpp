@@ -183,6 +183,19 @@ TEST_F(UnchangedFramesTest, AFrameEndedHalfwayShowsOnlyWhatItDrew) {
   EXPECT_EQ(host.unchangedPresents, 1);
 }
 
+TEST_F(UnchangedFramesTest, ABlitWithinTheBackBufferHalfwayCopiesWhatWasDrawn) {
+  ShowTwice(Scene{});
+  RECT from{0, 0, 32, 48}, to{32, 0, 64, 48};
+  IDirectDrawSurface7 *canvas = Filled(kWidth, kHeight, 0);
+  DrawBackground(canvas);
+  ASSERT_EQ(canvas->Blt(&to, canvas, &from, DDBLT_WAIT, nullptr), DD_OK);
+  const Pixels expected = Of(canvas);
+
+  DrawBackground(back);
+  ASSERT_EQ(back->Blt(&to, back, &from, DDBLT_WAIT, nullptr), DD_OK);
+  EXPECT_EQ(Of(back), expected);
+}
+
 TEST_F(UnchangedFramesTest, PixelsWrittenDirectlyAreNeverTakenForTheStepsBefore) {
   const Scene scene;
   ShowTwice(scene);

@@ -6,6 +6,7 @@
 
 #include <ctime>
 
+#include "display/display_setup.h"
 #include "platform/ddraw.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
@@ -87,28 +88,11 @@ void KeyedScaledBlt640x140To700x150(benchmark::State &state) {
 }
 BENCHMARK(KeyedScaledBlt640x140To700x150);
 
-// What LoadBitmapSurface does with a picture file: bitmap, surface of its size, copy.
+// The game's own picture loading, onto the benchmark's display object.
 IDirectDrawSurface7 *LoadSurface(Display &display, const char *name) {
-  auto bitmap = static_cast<HBITMAP>(
-      LoadImageA(nullptr, name, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
-  BITMAP info{};
-  GetObjectA(bitmap, sizeof info, &info);
-  DDSURFACEDESC2 desc{};
-  desc.dwSize = sizeof desc;
-  desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-  desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-  desc.dwWidth = static_cast<DWORD>(info.bmWidth);
-  desc.dwHeight = static_cast<DWORD>(info.bmHeight);
-  IDirectDrawSurface7 *surface = nullptr;
-  display.Object()->CreateSurface(&desc, &surface, nullptr);
-  HDC surfaceDc = nullptr;
-  surface->GetDC(&surfaceDc);
-  HDC memory = CreateCompatibleDC(surfaceDc);
-  SelectObject(memory, bitmap);
-  BitBlt(surfaceDc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
-  surface->ReleaseDC(surfaceDc);
-  DeleteDC(memory);
-  DeleteObject(bitmap);
+  directDraw = display.Object();
+  IDirectDrawSurface7 *surface = LoadBitmapSurface(name);
+  directDraw = nullptr;
   return surface;
 }
 

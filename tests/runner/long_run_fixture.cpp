@@ -23,34 +23,28 @@ LongRunTest::LongRunTest() {
   story.Write("midi/town.mid", MidiFileBytes({{0, 480, 60}, {480, 480, 64}, {960, 480, 67}}));
 }
 
-std::string LongRunTest::Page(const std::string &text, const std::string &background,
-                              const std::string &character, const std::string &music,
-                              std::vector<int> branches, int choiceCount) {
-  return text + " " + background + " " + std::to_string(branches[0]) + " " +
-         std::to_string(branches[1]) + " " + std::to_string(branches[2]) + " 0 " +
-         std::to_string(choiceCount) + " " + character + " E " + music + " 0\n";
-}
-
 void LongRunTest::WriteScenario(int number, const std::string &utf8Records) {
   story.Write("txt/scn0" + std::to_string(number) + ".txt", Sjis(utf8Records));
 }
 
 void LongRunTest::WriteSmallStory() {
-  WriteScenario(1, Page("一ページ目", "bmp\\bg1.bmp", "E", "midi\\town.mid") +
-                       Page("二ページ目", "S", "bmp\\chara.bmp", "S") +
-                       Page("どちらへ？＊海へ＊山へ＾", "S", "S", "S", {0, 1, 0}, 2) +
-                       Page("海へ行った。", "S", "E", "S", {1, 0, 0}) +
-                       Page("山へ行った。", "bmp\\bg2.bmp", "S", "S") +
-                       Page("合流した。", "S", "S", "S"));
+  WriteScenario(1, GameTest::Record("一ページ目", "bmp\\bg1.bmp", "E", "midi\\town.mid") +
+                       GameTest::Record("二ページ目", "S", "bmp\\chara.bmp", "S") +
+                       GameTest::Record("どちらへ？＊海へ＊山へ＾", "S", "S", "S", {0, 1, 0}, 2) +
+                       GameTest::Record("海へ行った。", "S", "E", "S", {1, 0, 0}) +
+                       GameTest::Record("山へ行った。", "bmp\\bg2.bmp", "S", "S") +
+                       GameTest::Record("合流した。", "S", "S", "S"));
   // The picture-only page ends its file: its mode lasts until a file opens (or Enter).
-  WriteScenario(2, Page("絵の前。", "S", "bmp\\chara.bmp", "midi\\title.mid") +
-                       Page("＠", "bmp\\bg2.bmp", "E", "S"));
-  WriteScenario(3, Page("三つから選ぶ。＊一＊二＊三＾", "bmp\\bg1.bmp", "S", "S", {0, 1, 2}, 3) +
-                       Page("一を選んだ。", "S", "S", "S", {2, 0, 0}) +
-                       Page("二を選んだ。", "S", "S", "S", {1, 0, 0}) +
-                       Page("三を選んだ。", "S", "S", "S") + Page("合流。", "S", "E", "S"));
-  WriteScenario(4, Page("最後のファイル。", "bmp\\bg2.bmp", "E", "E") +
-                       Page("おわり。", "S", "S", "S"));
+  WriteScenario(2, GameTest::Record("絵の前。", "S", "bmp\\chara.bmp", "midi\\title.mid") +
+                       GameTest::Record("＠", "bmp\\bg2.bmp", "E", "S"));
+  WriteScenario(
+      3, GameTest::Record("三つから選ぶ。＊一＊二＊三＾", "bmp\\bg1.bmp", "S", "S", {0, 1, 2}, 3) +
+             GameTest::Record("一を選んだ。", "S", "S", "S", {2, 0, 0}) +
+             GameTest::Record("二を選んだ。", "S", "S", "S", {1, 0, 0}) +
+             GameTest::Record("三を選んだ。", "S", "S", "S") +
+             GameTest::Record("合流。", "S", "E", "S"));
+  WriteScenario(4, GameTest::Record("最後のファイル。", "bmp\\bg2.bmp", "E", "E") +
+                       GameTest::Record("おわり。", "S", "S", "S"));
 }
 
 // The title's first item, its wipe, then the first page's.

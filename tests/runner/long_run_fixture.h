@@ -3,9 +3,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "runner/runner_fixture.h"
+#include "support/game_fixture.h"
 
 // Positions on the screen: the command bar's buttons, and the answers of a choice page.
 namespace place {
@@ -19,12 +19,6 @@ constexpr const char *thirdAnswer = "300 495";
 } // namespace place
 
 class LongRunTest : public RunnerTest {
-public:
-  // One record in file order, text and names in UTF-8.
-  static std::string Page(const std::string &text, const std::string &background,
-                          const std::string &character, const std::string &music,
-                          std::vector<int> branches = {0, 0, 0}, int choiceCount = 0);
-
 protected:
   LongRunTest();
   // The small story of four files: pictures changing with wipes and reveals, a

@@ -77,11 +77,11 @@ std::string LongStoryFile(int file) {
         page == 1 || page % 50 == 0 ? (page % 100 == 0 ? "bmp\\bg2.bmp" : "bmp\\bg1.bmp") : "S";
     std::string music = page % 500 == 0 ? (page % 1000 == 0 ? "midi\\town.mid" : "E") : "S";
     if (page % 100 == 10)
-      records += LongRunTest::Page(text + "＊右へ＊左へ＾", background, "E", music, {0, 0, 0}, 2);
+      records += GameTest::Record(text + "＊右へ＊左へ＾", background, "E", music, {0, 0, 0}, 2);
     else if (page % 250 == 20)
-      records += LongRunTest::Page("＠", background, "E", music);
+      records += GameTest::Record("＠", background, "E", music);
     else
-      records += LongRunTest::Page(text, background, "E", music);
+      records += GameTest::Record(text, background, "E", music);
   }
   return records;
 }

@@ -25,6 +25,13 @@ constexpr uint16_t white3Colour = 0x8410; // mid grey
 } // namespace fixture
 
 class GameTest : public ::testing::Test {
+public:
+  // One scenario record in file order (reserved fields 0 and "E"); the runner's
+  // long runs write theirs with it too.
+  static std::string Record(const std::string &text, const std::string &background,
+                            const std::string &character = "S", const std::string &music = "S",
+                            std::vector<int> branches = {0, 0, 0}, int choiceCount = 0);
+
 protected:
   GameTest();
   ~GameTest() override;
@@ -34,10 +41,6 @@ protected:
                     bool blackTopLeft = false);
   // The nine fixed pictures and the flash's third picture.
   void WriteFixedPictures();
-  // One scenario record in file order (reserved fields 0 and "E").
-  static std::string Record(const std::string &text, const std::string &background,
-                            const std::string &character = "S", const std::string &music = "S",
-                            std::vector<int> branches = {0, 0, 0}, int choiceCount = 0);
   // A scenario file from UTF-8 records, converted to Shift-JIS.
   void WriteScenario(int number, const std::string &utf8);
   // Brings the game up as WinMain does, without the message loop.

@@ -159,24 +159,23 @@ std::optional<Picture> LoadPicture(const char *name) {
   return picture;
 }
 
-} // namespace
-
-BitmapObject *DecodeBitmapFile(std::string_view bytes) {
-  std::optional<Picture> picture = DecodePicture(bytes);
+BitmapObject *NewBitmap(std::optional<Picture> picture) {
   if (!picture)
     return nullptr;
   return new BitmapObject(picture->width, picture->height, std::move(picture->pixels));
+}
+
+} // namespace
+
+BitmapObject *DecodeBitmapFile(std::string_view bytes) {
+  return NewBitmap(DecodePicture(bytes));
 }
 
 HANDLE LoadImageA(HINSTANCE /*instance*/, const char *name, UINT type, int /*width*/,
                   int /*height*/, UINT flags) {
   if (!name || type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE) == 0)
     return nullptr;
-  std::optional<Picture> picture = LoadPicture(name);
-  if (!picture)
-    return nullptr;
-  return static_cast<HGDIOBJ>(
-      new BitmapObject(picture->width, picture->height, std::move(picture->pixels)));
+  return static_cast<HGDIOBJ>(NewBitmap(LoadPicture(name)));
 }
 
 namespace {

@@ -44,17 +44,19 @@ struct StampReading {
 // Nothing when the path names no regular file.
 std::optional<StampReading> StampOf(const std::string &path);
 
-// Pictures by host path, within a bound on their pixels' bytes; the least recently used
-// go first. A picture dropped stays alive for the bitmaps and surfaces that hold it.
+// Pictures by host path. Those that only the cache keeps alive (no bitmap or surface
+// holds them) stay within a bound on their bytes, the least recently used going first;
+// a picture held elsewhere costs the cache nothing and stays.
 class PictureCache {
 public:
-  explicit PictureCache(size_t maxBytes) : maxBytes_(maxBytes) {}
+  explicit PictureCache(size_t maxIdleBytes) : maxIdleBytes_(maxIdleBytes) {}
 
   // The picture kept for `path`, if it was decoded from a file with this stamp.
   std::optional<Picture> Find(const std::string &path, const FileStamp &stamp);
   // Replaces whatever was kept for `path`. A picture larger than the bound is not kept.
   void Keep(const std::string &path, const FileStamp &stamp, const Picture &picture);
-  size_t Bytes() const { return bytes_; }
+  // The bytes of the pictures kept that nothing else holds.
+  size_t IdleBytes() const;
 
 private:
   struct Entry {
@@ -64,15 +66,15 @@ private:
   };
   using Entries = std::list<Entry>; // most recently used first
 
-  void Drop(Entries::iterator entry);
+  void DropIdleBeyondBound();
+  Entries::iterator Drop(Entries::iterator entry);
 
-  size_t maxBytes_;
-  size_t bytes_ = 0;
+  size_t maxIdleBytes_;
   Entries entries_;
   std::unordered_map<std::string, Entries::iterator> byPath_;
 };
 
-// The run's cache: 64 MB of pixels, some thirty full-screen pictures.
+// The run's cache: 8 MB of pictures held by nothing else, some eight full-screen ones.
 PictureCache &Pictures();
 
 // Game names found at the path they spell exactly (in the game directory, backslashes as

@@ -248,20 +248,39 @@ Picture Solid(int pixels, uint16_t value) {
   return {pixels, 1, std::make_shared<const std::vector<uint16_t>>(pixels, value)};
 }
 
-TEST(PictureCacheBound, LeastRecentlyUsedGoFirst) {
+// The bound is kept at each load: the picture being loaded is held by its loader then.
+TEST(PictureCacheBound, LeastRecentlyUsedIdlePicturesGoFirst) {
   const FileStamp stamp{1, 2, 3, 4, 5, 6, 7};
   PictureCache cache(2 * 100 * sizeof(uint16_t));
   cache.Keep("a", stamp, Solid(100, 1));
   cache.Keep("b", stamp, Solid(100, 2));
   ASSERT_TRUE(cache.Find("a", stamp));
   cache.Keep("c", stamp, Solid(100, 3));
-  EXPECT_TRUE(cache.Find("a", stamp));
+  cache.Keep("d", stamp, Solid(100, 4));
   EXPECT_FALSE(cache.Find("b", stamp));
+  EXPECT_TRUE(cache.Find("a", stamp));
   EXPECT_EQ(cache.Find("c", stamp)->pixels->at(0), 3);
-  EXPECT_EQ(cache.Bytes(), 2 * 100 * sizeof(uint16_t));
-  cache.Keep("huge", stamp, Solid(201, 4));
+  EXPECT_EQ(cache.IdleBytes(), 3 * 100 * sizeof(uint16_t));
+  cache.Keep("huge", stamp, Solid(201, 5));
   EXPECT_FALSE(cache.Find("huge", stamp));
-  EXPECT_TRUE(cache.Find("a", stamp) && cache.Find("c", stamp));
+}
+
+// A picture a surface or bitmap still holds costs the cache nothing: it is not dropped
+// for room, however old; once let go it is dropped like any other.
+TEST(PictureCacheBound, PicturesHeldElsewhereStay) {
+  const FileStamp stamp{1, 2, 3, 4, 5, 6, 7};
+  PictureCache cache(2 * 100 * sizeof(uint16_t));
+  std::optional<Picture> held = Solid(100, 1);
+  cache.Keep("held", stamp, *held);
+  for (const char *path : {"a", "b", "c", "d"})
+    cache.Keep(path, stamp, Solid(100, 2));
+  EXPECT_FALSE(cache.Find("a", stamp));
+  EXPECT_TRUE(cache.Find("held", stamp));
+  held.reset();
+  for (const char *path : {"e", "f", "g"})
+    cache.Keep(path, stamp, Solid(100, 3));
+  EXPECT_FALSE(cache.Find("held", stamp));
+  EXPECT_TRUE(cache.Find("f", stamp) && cache.Find("g", stamp));
 }
 
 TEST(PictureCacheBound, ADifferentStampIsNotAHit) {
@@ -272,7 +291,7 @@ TEST(PictureCacheBound, ADifferentStampIsNotAHit) {
   touched.modifiedNanoseconds += 1;
   EXPECT_FALSE(cache.Find("a", touched));
   EXPECT_FALSE(cache.Find("a", stamp));
-  EXPECT_EQ(cache.Bytes(), 0u);
+  EXPECT_EQ(cache.IdleBytes(), 0u);
 }
 
 } // namespace

@@ -20,6 +20,9 @@ class AudioSource {
 public:
   virtual ~AudioSource() = default;
   virtual void Render(int16_t *stereo, int frames) = 0;
+  // Whether anything has been given to play yet: until then a host need not run a
+  // sound device. May be called from any thread.
+  virtual bool HasPlayed() = 0;
 };
 
 class Host {

@@ -86,6 +86,11 @@ void MusicSynth::Play(std::shared_ptr<const std::string> file, int plays) {
     StartWaitingFile();
 }
 
+bool MusicSynth::HasPlayed() {
+  std::lock_guard lock(mutex_);
+  return hasPlayed_;
+}
+
 void MusicSynth::Stop() {
   std::lock_guard lock(mutex_);
   waitingFile_.reset();
@@ -113,6 +118,7 @@ void MusicSynth::StartWaitingFile() {
   fluid_->playerSetLoop(player_, waitingPlays_);
   fluid_->playerPlay(player_);
   waitingFile_.reset();
+  hasPlayed_ = true;
 }
 
 // Ends the player and cuts every voice with its release. (fluid_synth_system_reset

@@ -33,6 +33,7 @@ public:
   // Silences everything at once and forgets a file still waiting for the soundfont.
   void Stop();
   void Render(int16_t *stereo, int frames) override;
+  bool HasPlayed() override;
 
   // Called by tests and benchmarks: waits until the soundfont is loaded or has failed
   // to load; true when it loaded.
@@ -57,5 +58,6 @@ private:
   std::shared_ptr<const std::string> waitingFile_;
   std::array<int8_t, 16> waitingPrograms_{};
   int waitingPlays_ = 0;
+  bool hasPlayed_ = false;
   std::thread loader_;
 };

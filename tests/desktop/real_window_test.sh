@@ -225,6 +225,11 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
   fail "window on a 640x480 display: ${WIDTH}x${HEIGHT}"
 xdotool mousemove --window "$window" 10 10
 wait_still small || fail "the title did not settle on the small display"
+# The sound device is looked for once the title music starts, its soundfont loaded.
+for _ in $(seq 100); do
+  grep -q "silent" "$out/small.stderr" && break
+  sleep 0.1
+done
 kill -TERM "$game_pid"
 wait_game
 status=$?

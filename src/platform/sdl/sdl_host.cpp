@@ -53,7 +53,7 @@ bool SdlHost::OpenWindow(const char *title) {
 }
 
 void SdlHost::Idle() {
-  OpenAudioOnceShown();
+  OpenAudioOnceHeard();
   if (closePending_ && RequestClose())
     return;
   // Asleep until the frame is due, as a flip waits for the display; what came meanwhile
@@ -72,10 +72,11 @@ void SdlHost::Idle() {
 
 // Opening the sound device can take a tenth of a second (a sound server that is not
 // there, ALSA's configuration): the first picture does not wait for it. The music
-// cannot start any sooner anyway, its soundfont is still loading.
+// cannot start any sooner anyway, its soundfont is still loading. A story that plays
+// no music never has the device's thread waking twenty times a second.
 void SdlHost::AttachAudio(AudioSource *source) {
   waitingAudio_ = source;
-  OpenAudioOnceShown();
+  OpenAudioOnceHeard();
 }
 
 void SdlHost::DetachAudio() {
@@ -83,8 +84,8 @@ void SdlHost::DetachAudio() {
   audio_.Detach();
 }
 
-void SdlHost::OpenAudioOnceShown() {
-  if (!waitingAudio_ || !window_ || !window_->HasShown())
+void SdlHost::OpenAudioOnceHeard() {
+  if (!waitingAudio_ || !window_ || !window_->HasShown() || !waitingAudio_->HasPlayed())
     return;
   audio_.Attach(waitingAudio_);
   waitingAudio_ = nullptr;

@@ -47,7 +47,7 @@ private:
   bool PostPointer(UINT message, int windowX, int windowY);
   bool PostPointerWhereItIs();
   bool RequestClose();
-  void OpenAudioOnceShown();
+  void OpenAudioOnceHeard();
   void HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window,
                         const PixelView &onScreen);
   int RunDialog(QuestionDialog &dialog, SdlWindow &window, const PixelView *behind);
@@ -60,7 +60,7 @@ private:
   std::unique_ptr<SdlWindow> window_;
   FramePacer pacer_;
   AudioOutput audio_;
-  AudioSource *waitingAudio_ = nullptr; // until the first picture is on screen
+  AudioSource *waitingAudio_ = nullptr; // until the first picture is on screen and music plays
   bool closePending_ = false;
   bool closePosted_ = false;
 };

@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "platform/font_file_stream.h"
 #include "platform/glyph_blend.h"
 
 namespace {
@@ -102,19 +103,25 @@ void Blit(const PixelTarget &target, const Glyph &glyph, long long left, long lo
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string &path, int index) {
   std::shared_ptr<FT_LibraryRec_> library = SharedLibrary();
+  std::unique_ptr<FontFileStream> file = FontFileStream::Open(path);
+  if (!library || !file)
+    return nullptr;
+  FT_Open_Args args = file->Args();
   FT_Face face = nullptr;
-  if (!library || FT_New_Face(library.get(), path.c_str(), index, &face) != 0)
+  if (FT_Open_Face(library.get(), &args, index, &face) != 0)
     return nullptr;
   if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
     FT_Done_Face(face);
     return nullptr;
   }
-  return std::unique_ptr<FontFace>(new FontFace(std::move(library), face));
+  return std::unique_ptr<FontFace>(new FontFace(std::move(library), std::move(file), face));
 }
 
-FontFace::FontFace(std::shared_ptr<FT_LibraryRec_> library, FT_FaceRec_ *face)
-    : library_(std::move(library)), face_(face), unitsPerEm_(face->units_per_EM),
-      cellAscentUnits_(face->ascender), cellDescentUnits_(-face->descender) {
+FontFace::FontFace(std::shared_ptr<FT_LibraryRec_> library, std::unique_ptr<FontFileStream> file,
+                   FT_FaceRec_ *face)
+    : library_(std::move(library)), file_(std::move(file)), face_(face),
+      unitsPerEm_(face->units_per_EM), cellAscentUnits_(face->ascender),
+      cellDescentUnits_(-face->descender) {
   // GDI's cell is the OS/2 Windows ascent and descent, not the hhea metrics.
   auto *os2 = static_cast<TT_OS2 *>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   if (os2 && os2->usWinAscent + os2->usWinDescent > 0) {

@@ -13,6 +13,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+class FontFileStream;
 
 // Pixels to draw into: RGB565, `pitch` pixels a row.
 struct PixelTarget {
@@ -66,10 +67,12 @@ public:
             std::u32string_view text, COLORREF color);
 
 private:
-  FontFace(std::shared_ptr<FT_LibraryRec_> library, FT_FaceRec_ *face);
+  FontFace(std::shared_ptr<FT_LibraryRec_> library, std::unique_ptr<FontFileStream> file,
+           FT_FaceRec_ *face);
   Glyph Render(int pixelsPerEm, char32_t codePoint);
 
   std::shared_ptr<FT_LibraryRec_> library_; // outlives the face
+  std::unique_ptr<FontFileStream> file_;    // as does the file it reads
   FT_FaceRec_ *face_;
   int unitsPerEm_;
   int cellAscentUnits_;

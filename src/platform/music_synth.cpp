@@ -138,12 +138,14 @@ void MusicSynth::Silence() {
 
 // Only the channels the file plays hold a preset, so that only their instruments'
 // samples are loaded: General MIDI's piano on every channel and the drum kit on the
-// tenth would be 19 of the large soundfont's 148 MB. Every channel gives up its preset
-// before any takes a new one, so that the samples of two pieces are never in memory
-// together.
+// tenth would be 19 of the large soundfont's 148 MB. The channels the file leaves
+// silent give up theirs before any takes a new one, so that a piece's drum kit is gone
+// before the next piece's instruments come in; a channel that keeps its preset keeps
+// its samples.
 void MusicSynth::ChoosePrograms() {
   for (int channel = 0; channel < static_cast<int>(waitingPrograms_.size()); ++channel)
-    fluid_->synthUnsetProgram(synth_, channel);
+    if (waitingPrograms_[channel] < 0)
+      fluid_->synthUnsetProgram(synth_, channel);
   for (int channel = 0; channel < static_cast<int>(waitingPrograms_.size()); ++channel)
     if (waitingPrograms_[channel] >= 0)
       fluid_->synthProgramChange(synth_, channel, waitingPrograms_[channel]);

@@ -89,7 +89,7 @@ PictureCache::Entries::iterator PictureCache::Drop(Entries::iterator entry) {
 }
 
 PictureCache &Pictures() {
-  static PictureCache cache(8 << 20);
+  static PictureCache cache(4 << 20);
   return cache;
 }
 

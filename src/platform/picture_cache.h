@@ -74,7 +74,7 @@ private:
   std::unordered_map<std::string, Entries::iterator> byPath_;
 };
 
-// The run's cache: 8 MB of pictures held by nothing else, some eight full-screen ones.
+// The run's cache: 4 MB of pictures held by nothing else, some four full-screen ones.
 PictureCache &Pictures();
 
 // Game names found at the path they spell exactly (in the game directory, backslashes as

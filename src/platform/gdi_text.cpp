@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/ddraw.h"
 #include "platform/draw_step.h"
@@ -53,22 +53,58 @@ FontCache &Fonts() {
 
 // The game draws one character per call: the code points of every text of up to two
 // bytes are kept, so that a page costs no conversions once its characters have been seen.
+// The table is open-addressed: a frame's hundred and more lookups follow no pointers.
 class ShortTexts {
 public:
   static constexpr int kLongest = 2;
 
   const std::u32string &CodePoints(const char *text, int length) {
-    uint32_t key = static_cast<uint32_t>(length);
+    uint32_t key = static_cast<uint32_t>(length) + 1; // never 0, which marks a free slot
     for (int i = 0; i < length; ++i)
       key = key << 8 | static_cast<uint8_t>(text[i]);
-    auto found = points_.find(key);
-    if (found == points_.end())
-      found = points_.emplace(key, Cp932ToCodePoints(std::string(text, length))).first;
-    return found->second;
+    size_t slot = SlotOf(key);
+    while (slots_[slot].key != key && slots_[slot].key != 0)
+      slot = (slot + 1) & (slots_.size() - 1);
+    if (slots_[slot].key == 0) {
+      slots_[slot] = {key, Cp932ToCodePoints(std::string(text, length))};
+      if (++used_ * 2 > slots_.size())
+        return Grow(key);
+    }
+    return slots_[slot].points;
   }
 
 private:
-  std::unordered_map<uint32_t, std::u32string> points_; // by length and bytes
+  struct Slot {
+    uint32_t key = 0;
+    std::u32string points;
+  };
+
+  // The number of slots is a power of two.
+  size_t SlotOf(uint32_t key) const {
+    const uint32_t mixed = key * 2654435761u;
+    return (mixed ^ mixed >> 16) & (slots_.size() - 1);
+  }
+
+  // Twice the slots, every text moved to its place among them; gives `key`'s points.
+  const std::u32string &Grow(uint32_t key) {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (Slot &each : old) {
+      if (each.key == 0)
+        continue;
+      size_t slot = SlotOf(each.key);
+      while (slots_[slot].key != 0)
+        slot = (slot + 1) & (slots_.size() - 1);
+      slots_[slot] = std::move(each);
+    }
+    size_t slot = SlotOf(key);
+    while (slots_[slot].key != key)
+      slot = (slot + 1) & (slots_.size() - 1);
+    return slots_[slot].points;
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(1024);
+  size_t used_ = 0;
 };
 
 std::u32string CodePointsOf(const char *text, int length) {

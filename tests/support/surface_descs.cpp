@@ -1,5 +1,7 @@
 #include "support/surface_descs.h"
 
+#include <gtest/gtest.h>
+
 DDSURFACEDESC2 PictureSurfaceDesc(int width, int height) {
   DDSURFACEDESC2 desc{};
   desc.dwSize = sizeof desc;
@@ -17,4 +19,19 @@ DDSURFACEDESC2 FlipChainDesc() {
   desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
   desc.dwBackBufferCount = 1;
   return desc;
+}
+
+IDirectDrawSurface7 *PictureSurfaces::Make(IDirectDraw7 *directDraw, int width, int height) {
+  DDSURFACEDESC2 desc = PictureSurfaceDesc(width, height);
+  IDirectDrawSurface7 *surface = nullptr;
+  EXPECT_EQ(directDraw->CreateSurface(&desc, &surface, nullptr), DD_OK);
+  if (surface)
+    made_.push_back(surface);
+  return surface;
+}
+
+void PictureSurfaces::ReleaseAll() {
+  for (IDirectDrawSurface7 *surface : made_)
+    surface->Release();
+  made_.clear();
 }

@@ -34,16 +34,12 @@ protected:
   }
   void TearDown() override {
     EXPECT_EQ(LiveGdiObjects(), gdiAtStart);
-    for (IDirectDrawSurface7 *surface : surfaces)
-      surface->Release();
+    surfaces.ReleaseAll();
     directDraw->Release();
   }
   IDirectDrawSurface7 *Surface(int width, int height, uint16_t fill) {
-    DDSURFACEDESC2 desc = PictureSurfaceDesc(width, height);
-    IDirectDrawSurface7 *surface = nullptr;
-    EXPECT_EQ(directDraw->CreateSurface(&desc, &surface, nullptr), DD_OK);
+    IDirectDrawSurface7 *surface = surfaces.Make(directDraw, width, height);
     std::fill_n(surface->Pixels(), width * height, fill);
-    surfaces.push_back(surface);
     return surface;
   }
   HBITMAP Load(const char *name) {
@@ -63,7 +59,7 @@ protected:
   HeadlessHost host;
   TempDir dir;
   IDirectDraw7 *directDraw = nullptr;
-  std::vector<IDirectDrawSurface7 *> surfaces;
+  PictureSurfaces surfaces;
   int gdiAtStart = 0;
 };
 

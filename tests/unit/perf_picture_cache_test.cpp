@@ -43,8 +43,7 @@ protected:
     directDraw = static_cast<IDirectDraw7 *>(object);
   }
   void TearDown() override {
-    for (IDirectDrawSurface7 *surface : surfaces)
-      surface->Release();
+    surfaces.ReleaseAll();
     directDraw->Release();
   }
   enum class Written { AMinuteAgo, JustNow, InAMinute };
@@ -65,11 +64,7 @@ protected:
         LoadImageA(nullptr, name, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
   }
   IDirectDrawSurface7 *Blank(int width, int height) {
-    DDSURFACEDESC2 desc = PictureSurfaceDesc(width, height);
-    IDirectDrawSurface7 *surface = nullptr;
-    EXPECT_EQ(directDraw->CreateSurface(&desc, &surface, nullptr), DD_OK);
-    surfaces.push_back(surface);
-    return surface;
+    return surfaces.Make(directDraw, width, height);
   }
   // What the game does with every picture file: a surface of the bitmap's size, and the
   // whole bitmap copied into it.
@@ -95,7 +90,7 @@ protected:
   HeadlessHost host;
   TempDir dir;
   IDirectDraw7 *directDraw = nullptr;
-  std::vector<IDirectDrawSurface7 *> surfaces;
+  PictureSurfaces surfaces;
   std::vector<std::pair<std::string, bool>> opens;
 };
 

@@ -42,18 +42,14 @@ public:
     character->SetColorKey(DDCKEY_SRCBLT, &key);
   }
   void TearDown() override {
-    for (IDirectDrawSurface7 *surface : pictures)
-      surface->Release();
+    pictures.ReleaseAll();
     front->Release();
     directDraw->Release();
   }
 
   IDirectDrawSurface7 *Filled(int width, int height, uint16_t value) {
-    DDSURFACEDESC2 desc = PictureSurfaceDesc(width, height);
-    IDirectDrawSurface7 *surface = nullptr;
-    EXPECT_EQ(directDraw->CreateSurface(&desc, &surface, nullptr), DD_OK);
+    IDirectDrawSurface7 *surface = pictures.Make(directDraw, width, height);
     std::fill_n(surface->Pixels(), width * height, value);
-    pictures.push_back(surface);
     return surface;
   }
 
@@ -102,7 +98,7 @@ public:
   IDirectDraw7 *directDraw = nullptr;
   IDirectDrawSurface7 *front = nullptr, *back = nullptr;
   IDirectDrawSurface7 *background = nullptr, *character = nullptr;
-  std::vector<IDirectDrawSurface7 *> pictures;
+  PictureSurfaces pictures;
 };
 
 TEST_F(UnchangedFramesTest, AFrameDrawnAsTheOneBeforeIsReportedUnchanged) {

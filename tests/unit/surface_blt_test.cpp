@@ -18,8 +18,7 @@ public:
     directDraw_ = static_cast<IDirectDraw7 *>(object);
   }
   ~Display() {
-    for (IDirectDrawSurface7 *surface : surfaces_)
-      surface->Release();
+    surfaces_.ReleaseAll();
     directDraw_->Release();
   }
   IDirectDrawSurface7 *Picture(const Grid &rows) {
@@ -31,16 +30,12 @@ public:
     return surface;
   }
   IDirectDrawSurface7 *Picture(int width, int height) {
-    DDSURFACEDESC2 desc = PictureSurfaceDesc(width, height);
-    IDirectDrawSurface7 *surface = nullptr;
-    EXPECT_EQ(directDraw_->CreateSurface(&desc, &surface, nullptr), DD_OK);
-    surfaces_.push_back(surface);
-    return surface;
+    return surfaces_.Make(directDraw_, width, height);
   }
 
 private:
   IDirectDraw7 *directDraw_ = nullptr;
-  std::vector<IDirectDrawSurface7 *> surfaces_;
+  PictureSurfaces surfaces_;
 };
 
 Grid Contents(const IDirectDrawSurface7 &surface) {

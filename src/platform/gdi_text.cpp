@@ -62,15 +62,15 @@ public:
     uint32_t key = static_cast<uint32_t>(length) + 1; // never 0, which marks a free slot
     for (int i = 0; i < length; ++i)
       key = key << 8 | static_cast<uint8_t>(text[i]);
-    size_t slot = SlotOf(key);
-    while (slots_[slot].key != key && slots_[slot].key != 0)
-      slot = (slot + 1) & (slots_.size() - 1);
-    if (slots_[slot].key == 0) {
-      slots_[slot] = {key, Cp932ToCodePoints(std::string(text, length))};
-      if (++used_ * 2 > slots_.size())
-        return Grow(key);
+    Slot *slot = &SlotFor(key);
+    if (slot->key == 0) {
+      if (++used_ * 2 > slots_.size()) {
+        Grow();
+        slot = &SlotFor(key);
+      }
+      *slot = {key, Cp932ToCodePoints(std::string(text, length))};
     }
-    return slots_[slot].points;
+    return slot->points;
   }
 
 private:
@@ -79,28 +79,23 @@ private:
     std::u32string points;
   };
 
-  // The number of slots is a power of two.
-  size_t SlotOf(uint32_t key) const {
+  // The slot holding `key`, else the free one where it belongs. The number of slots is a
+  // power of two.
+  Slot &SlotFor(uint32_t key) {
     const uint32_t mixed = key * 2654435761u;
-    return (mixed ^ mixed >> 16) & (slots_.size() - 1);
+    size_t slot = (mixed ^ mixed >> 16) & (slots_.size() - 1);
+    while (slots_[slot].key != key && slots_[slot].key != 0)
+      slot = (slot + 1) & (slots_.size() - 1);
+    return slots_[slot];
   }
 
-  // Twice the slots, every text moved to its place among them; gives `key`'s points.
-  const std::u32string &Grow(uint32_t key) {
+  // Twice the slots, every text moved to its place among them.
+  void Grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
-    for (Slot &each : old) {
-      if (each.key == 0)
-        continue;
-      size_t slot = SlotOf(each.key);
-      while (slots_[slot].key != 0)
-        slot = (slot + 1) & (slots_.size() - 1);
-      slots_[slot] = std::move(each);
-    }
-    size_t slot = SlotOf(key);
-    while (slots_[slot].key != key)
-      slot = (slot + 1) & (slots_.size() - 1);
-    return slots_[slot].points;
+    for (Slot &each : old)
+      if (each.key != 0)
+        SlotFor(each.key) = std::move(each);
   }
 
   std::vector<Slot> slots_ = std::vector<Slot>(1024);

@@ -134,6 +134,22 @@ TEST(TextExtent, WidthAddsUpHeightIsTheCell) {
   EXPECT_EQ(none.cy, 25);
 }
 
+// Some nine thousand texts of two characters, each text's width the sum of its
+// characters': the kept code points of short texts stay right however many there are.
+TEST(TextExtent, ManyShortTextsKeepTheirOwnWidths) {
+  TestSurface surface(16, 16, kBlue);
+  long width[128] = {};
+  for (char c = '!'; c <= '~'; ++c)
+    width[static_cast<int>(c)] = Extent(surface, std::string(1, c)).cx;
+  ASSERT_NE(width[static_cast<int>('i')], width[static_cast<int>('W')]);
+  for (int pass = 0; pass < 2; ++pass)
+    for (char a = '!'; a <= '~'; ++a)
+      for (char b = '!'; b <= '~'; ++b)
+        ASSERT_EQ(Extent(surface, {a, b}).cx,
+                  width[static_cast<int>(a)] + width[static_cast<int>(b)])
+            << a << b << " in pass " << pass;
+}
+
 struct Place {
   int x;
   int y;

@@ -6,10 +6,10 @@
 
 #include "core/game_state.h"
 #include "music/background_music.h"
+#include "platform/dmusic/music_objects.h"
+#include "platform/dmusic/soundfont.h"
 #include "platform/files.h"
 #include "platform/headless/headless_host.h"
-#include "platform/music_objects.h"
-#include "platform/music_soundfont.h"
 #include "support/midi_writer.h"
 #include "support/temp_dir.h"
 

@@ -10,8 +10,8 @@
 #include <thread>
 #include <time.h>
 
-#include "platform/music_soundfont.h"
-#include "platform/music_synth.h"
+#include "platform/dmusic/soundfont.h"
+#include "platform/dmusic/synth.h"
 #include "platform/sdl/audio_output.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/win_main.h"
-#include "platform/font_matching.h"
+#include "platform/gdi/font_matching.h"
 #include "platform/host.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/win32.h"

@@ -4,10 +4,9 @@
 
 #include "app/command_line.h"
 #include "app/desktop_main.h"
-#include "app/game_directory.h"
-#include "app/headless_main.h"
 #include "checker/story_checker.h"
 #include "platform/files.h"
+#include "runner/headless_main.h"
 
 namespace {
 

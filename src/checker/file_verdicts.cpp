@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/bitmap_file.h"
-#include "platform/music_midi_file.h"
+#include "platform/dmusic/midi_file.h"
+#include "platform/gdi/bitmap_decoder.h"
 
 namespace {
 

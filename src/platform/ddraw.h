@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/draw_step.h"
+#include "platform/ddraw/draw_step.h"
+#include "platform/ddraw/surface_pixels.h"
+#include "platform/ddraw/surface_recipe.h"
 #include "platform/host.h"
 #include "platform/objects.h"
-#include "platform/surface_pixels.h"
-#include "platform/surface_recipe.h"
 #include "platform/win_types.h"
 
 constexpr HRESULT DD_OK = 0;

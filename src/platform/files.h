@@ -6,7 +6,12 @@
 #include <optional>
 #include <string>
 
-// Called by the app before WinMain: the directory every game name is relative to.
+// Called by the app and the runner before WinMain: `directory` becomes the working
+// directory and the one every game name is relative to. False, after a message on
+// standard error, when it is not a directory that can be entered.
+bool EnterGameDirectory(const std::string &directory);
+// Called by tests and the checker: the directory every game name is relative to, without
+// entering it.
 void SetGameDirectory(const std::string &directory);
 const std::string &GameDirectory();
 

@@ -6,8 +6,8 @@
 
 #include "core/game_state.h"
 #include "music/background_music.h"
+#include "platform/dmusic/music_objects.h"
 #include "platform/faults.h"
-#include "platform/music_objects.h"
 #include "platform/objects.h"
 #include "support/game_fixture.h"
 #include "support/midi_writer.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/png_image.h"
+#include "platform/png/png_image.h"
 #include "runner/runner_fixture.h"
 #include "support/numbered_case.h"
 

@@ -8,8 +8,8 @@
 
 #include "platform/dinput.h"
 #include "platform/faults.h"
-#include "platform/headless/runner.h"
 #include "platform/win32.h"
+#include "runner/runner.h"
 
 namespace {
 

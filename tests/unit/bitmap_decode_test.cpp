@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/bitmap_file.h"
+#include "platform/gdi/bitmap_decoder.h"
 #include "support/bmp_writer.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/music_midi_file.h"
+#include "platform/dmusic/midi_file.h"
 #include "support/midi_writer.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/dmusic/music_objects.h"
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/headless/headless_host.h"
-#include "platform/music_objects.h"
 #include "support/midi_writer.h"
 #include "support/temp_dir.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/music_soundfont.h"
-#include "platform/music_synth.h"
+#include "platform/dmusic/soundfont.h"
+#include "platform/dmusic/synth.h"
 #include "support/midi_writer.h"
 
 namespace {

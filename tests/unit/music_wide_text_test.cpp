@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/music_wide_text.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/font_face.h"
-#include "platform/font_matching.h"
-#include "platform/glyph_blend.h"
+#include "platform/gdi/font_face.h"
+#include "platform/gdi/font_matching.h"
+#include "platform/gdi/glyph_blend.h"
 #include "text_pixels.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dinput.h"
-#include "platform/headless/script.h"
+#include "runner/script.h"
 
 namespace {
 

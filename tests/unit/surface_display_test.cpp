@@ -6,7 +6,7 @@
 #include "platform/ddraw.h"
 #include "platform/faults.h"
 #include "platform/gdi.h"
-#include "platform/gdi_objects.h"
+#include "platform/gdi/objects.h"
 #include "platform/headless/headless_host.h"
 #include "support/surface_descs.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi.h"
-#include "platform/gdi_objects.h"
+#include "platform/gdi/objects.h"
 #include "support/sjis.h"
 #include "text_pixels.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/png_image.h"
+#include "platform/png/png_image.h"
 
 std::string ScreenshotName(const std::tm &localTime, int attempt) {
   char name[64];

@@ -1,0 +1,47 @@
+#include "platform/ddraw/surface_recipe.h"
+
+SurfaceRecipe::Next SurfaceRecipe::Follow(DrawStep step, bool coversAll) {
+  if (coversAll) {
+    if (known_ && !steps_.empty() && steps_.front() == step) {
+      following_ = true;
+      matched_ = 1;
+      return Next::skip;
+    }
+    steps_.assign(1, std::move(step));
+    known_ = true;
+    following_ = false;
+    return Next::draw;
+  }
+  if (Behind()) {
+    if (steps_[matched_] == step) {
+      ++matched_;
+      return Next::skip;
+    }
+    steps_.resize(matched_);
+    steps_.push_back(std::move(step));
+    following_ = false;
+    return Next::redrawAll;
+  }
+  following_ = false;
+  if (known_ && steps_.size() < kMaxSteps)
+    steps_.push_back(std::move(step));
+  else
+    Forget();
+  return Next::draw;
+}
+
+const std::vector<DrawStep> &SurfaceRecipe::CatchUp() {
+  steps_.resize(matched_);
+  following_ = false;
+  return steps_;
+}
+
+void SurfaceRecipe::Forget() {
+  steps_.clear();
+  known_ = false;
+  following_ = false;
+}
+
+bool SurfaceRecipe::SamePixelsAs(const SurfaceRecipe &other) const {
+  return known_ && other.known_ && !Behind() && !other.Behind() && steps_ == other.steps_;
+}

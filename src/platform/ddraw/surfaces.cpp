@@ -1,5 +1,7 @@
 #include "platform/ddraw.h"
 
+#include "platform/ddraw/surface_internals.h"
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -38,142 +40,172 @@ std::optional<KeyRange> BlitKey(const DDCOLORKEY &key) {
   return KeyRange{static_cast<uint16_t>(key.dwColorSpaceLowValue), static_cast<uint16_t>(high)};
 }
 
-// The back buffer while it follows a frame that matches its recipe: at most one.
-IDirectDrawSurface7 *follower = nullptr;
+// The back buffer while it skips the steps of a frame that its pixels already hold: at
+// most one.
+IDirectDrawSurface7 *skippingBackBuffer = nullptr;
 
 } // namespace
 
-IDirectDrawSurface7::IDirectDrawSurface7(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
+IDirectDrawSurface7::Impl::Impl(IDirectDrawSurface7 &surface, int width, int height)
+    : surface(surface), width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
 
-IDirectDrawSurface7::~IDirectDrawSurface7() {
-  if (follower == this)
-    follower = nullptr;
-  CatchUpFollower();
-  delete dc_;
-  if (front_)
-    front_->backBuffer_ = nullptr;
-  if (backBuffer_) {
-    backBuffer_->front_ = nullptr;
-    delete backBuffer_;
+IDirectDrawSurface7::Impl::~Impl() {
+  if (skippingBackBuffer == &surface)
+    skippingBackBuffer = nullptr;
+  DrawWhatTheBackBufferSkipped();
+  delete dc;
+  if (front)
+    front->impl_->backBuffer = nullptr;
+  if (backBuffer) {
+    backBuffer->impl_->front = nullptr;
+    delete backBuffer;
   }
 }
 
-void IDirectDrawSurface7::CatchUpFollower() {
-  if (follower)
-    follower->Settle();
+void IDirectDrawSurface7::Impl::DrawWhatTheBackBufferSkipped() {
+  if (skippingBackBuffer)
+    skippingBackBuffer->impl_->DrawSkippedSteps();
 }
 
-void IDirectDrawSurface7::Settle() {
-  if (follower == this)
-    follower = nullptr;
-  if (!recipe_.Behind())
+void IDirectDrawSurface7::Impl::DrawSkippedSteps() {
+  if (skippingBackBuffer == &surface)
+    skippingBackBuffer = nullptr;
+  if (!record.Behind())
     return;
-  for (const DrawStep &step : recipe_.CatchUp())
-    Execute(step);
+  for (const DrawStep &step : record.CatchUp())
+    Paint(step);
 }
 
-uint16_t *IDirectDrawSurface7::Pixels() {
-  CatchUpFollower();
-  recipe_.Forget();
-  return pixels_.Write();
+uint16_t *IDirectDrawSurface7::Impl::OwnPixels() {
+  DrawWhatTheBackBufferSkipped();
+  record.Forget();
+  return pixels.Write();
 }
 
-PixelView IDirectDrawSurface7::View() {
-  Settle();
-  return {pixels_.Read(), width_, height_, width_};
-}
-
-void IDirectDrawSurface7::SharePixels(std::shared_ptr<const std::vector<uint16_t>> pixels) {
-  CatchUpFollower();
-  recipe_.Forget();
-  pixels_.Share(std::move(pixels));
-}
-
-void IDirectDrawSurface7::Draw(DrawStep step, bool coversAll) {
-  if (!front_) {
-    CatchUpFollower();
-    recipe_.Forget();
-    Execute(step);
+void IDirectDrawSurface7::Impl::Draw(DrawStep step, bool coversAll) {
+  if (!front) {
+    DrawWhatTheBackBufferSkipped();
+    record.Forget();
+    Paint(step);
     return;
   }
-  switch (recipe_.Follow(step, coversAll)) {
-  case SurfaceRecipe::Next::skip:
-    follower = this;
+  switch (record.Follow(step, coversAll)) {
+  case DrawingRecord::Next::skip:
+    skippingBackBuffer = &surface;
     return;
-  case SurfaceRecipe::Next::draw:
-    Execute(step);
+  case DrawingRecord::Next::draw:
+    Paint(step);
     break;
-  case SurfaceRecipe::Next::redrawAll:
-    for (const DrawStep &each : recipe_.Steps())
-      Execute(each);
+  case DrawingRecord::Next::redrawAll:
+    for (const DrawStep &each : record.Steps())
+      Paint(each);
     break;
   }
-  if (follower == this && !recipe_.Behind())
-    follower = nullptr;
+  if (skippingBackBuffer == &surface && !record.Behind())
+    skippingBackBuffer = nullptr;
 }
 
-void IDirectDrawSurface7::Execute(const DrawStep &step) {
-  uint16_t *pixels = pixels_.Write();
+void IDirectDrawSurface7::Impl::Paint(const DrawStep &step) {
+  uint16_t *target = pixels.Write();
   if (const auto *text = std::get_if<TextStep>(&step)) {
-    DrawTextStep({pixels, width_, height_, width_}, *text);
+    DrawTextStep({target, width, height, width}, *text);
     return;
   }
   const BltStep &blt = std::get<BltStep>(step);
-  const IDirectDrawSurface7 &source = *blt.source;
+  const Impl &source = blt.source->Internals();
   const RECT &from = blt.from, &to = blt.to;
-  const ConstPixelBlock sourceBlock{source.Pixels() + from.top * source.width_ + from.left,
-                                    from.right - from.left, from.bottom - from.top, source.width_};
-  const PixelBlock destBlock{pixels + to.top * width_ + to.left, to.right - to.left,
-                             to.bottom - to.top, width_};
+  const ConstPixelBlock sourceBlock{source.pixels.Read() + from.top * source.width + from.left,
+                                    from.right - from.left, from.bottom - from.top, source.width};
+  const PixelBlock destBlock{target + to.top * width + to.left, to.right - to.left,
+                             to.bottom - to.top, width};
   BlitPixels(sourceBlock, destBlock, blt.key);
+}
+
+// Within one surface the rectangles may overlap: the source is read from a copy.
+HRESULT IDirectDrawSurface7::Impl::BltWithin(const RECT &to, const RECT &from,
+                                             std::optional<KeyRange> key) {
+  const int fromWidth = from.right - from.left, fromHeight = from.bottom - from.top;
+  std::vector<uint16_t> copy(static_cast<size_t>(fromWidth) * fromHeight);
+  const uint16_t *source = pixels.Read();
+  for (int y = 0; y < fromHeight; ++y)
+    std::memcpy(copy.data() + y * fromWidth, source + (from.top + y) * width + from.left,
+                fromWidth * sizeof(uint16_t));
+  const PixelBlock destBlock{OwnPixels() + to.top * width + to.left, to.right - to.left,
+                             to.bottom - to.top, width};
+  BlitPixels({copy.data(), fromWidth, fromHeight, fromWidth}, destBlock, key);
+  return DD_OK;
+}
+
+IDirectDrawSurface7::IDirectDrawSurface7(int width, int height)
+    : impl_(new Impl(*this, width, height)) {}
+
+IDirectDrawSurface7::~IDirectDrawSurface7() {
+  delete impl_;
+}
+
+int IDirectDrawSurface7::Width() const {
+  return impl_->width;
+}
+
+int IDirectDrawSurface7::Height() const {
+  return impl_->height;
+}
+
+bool IDirectDrawSurface7::HasColorKey() const {
+  return impl_->hasKey;
+}
+
+uint16_t *IDirectDrawSurface7::Pixels() {
+  return impl_->OwnPixels();
+}
+
+// A back buffer halfway through a frame that it skips still holds the frame before.
+const uint16_t *IDirectDrawSurface7::Pixels() const {
+  return impl_->pixels.Read();
+}
+
+PixelView IDirectDrawSurface7::View() {
+  impl_->DrawSkippedSteps();
+  return {impl_->pixels.Read(), impl_->width, impl_->height, impl_->width};
+}
+
+void IDirectDrawSurface7::SharePixels(std::shared_ptr<const std::vector<uint16_t>> pixels) {
+  Impl::DrawWhatTheBackBufferSkipped();
+  impl_->record.Forget();
+  impl_->pixels.Share(std::move(pixels));
 }
 
 HRESULT IDirectDrawSurface7::Blt(RECT *destRect, IDirectDrawSurface7 *source, RECT *sourceRect,
                                  DWORD flags, void * /*effects*/) {
   if (!source)
     return DDERR_INVALIDPARAMS;
-  const std::optional<RECT> to = InsideRect(destRect, width_, height_);
-  const std::optional<RECT> from = InsideRect(sourceRect, source->width_, source->height_);
+  const std::optional<RECT> to = InsideRect(destRect, impl_->width, impl_->height);
+  const std::optional<RECT> from = InsideRect(sourceRect, source->Width(), source->Height());
   if (!to || !from)
     return DDERR_INVALIDRECT;
   std::optional<KeyRange> key;
   if ((flags & DDBLT_KEYSRC) != 0) {
-    if (!source->hasKey_)
+    if (!source->HasColorKey())
       return DDERR_NOCOLORKEY;
-    key = BlitKey(source->key_);
+    key = BlitKey(source->impl_->key);
   }
-  source->Settle();
+  source->impl_->DrawSkippedSteps();
   if (source == this)
-    return BltWithin(*to, *from, key);
-  const bool coversAll =
-      !key && to->left == 0 && to->top == 0 && to->right == width_ && to->bottom == height_;
-  Draw(BltStep{source, source->pixels_.Stamp(), *to, *from, key}, coversAll);
-  return DD_OK;
-}
-
-// Within one surface the rectangles may overlap: the source is read from a copy.
-HRESULT IDirectDrawSurface7::BltWithin(const RECT &to, const RECT &from,
-                                       std::optional<KeyRange> key) {
-  const int width = from.right - from.left, height = from.bottom - from.top;
-  std::vector<uint16_t> copy(static_cast<size_t>(width) * height);
-  const uint16_t *pixels = std::as_const(*this).Pixels();
-  for (int y = 0; y < height; ++y)
-    std::memcpy(copy.data() + y * width, pixels + (from.top + y) * width_ + from.left,
-                width * sizeof(uint16_t));
-  const PixelBlock destBlock{Pixels() + to.top * width_ + to.left, to.right - to.left,
-                             to.bottom - to.top, width_};
-  BlitPixels({copy.data(), width, height, width}, destBlock, key);
+    return impl_->BltWithin(*to, *from, key);
+  const bool coversAll = !key && to->left == 0 && to->top == 0 && to->right == impl_->width &&
+                         to->bottom == impl_->height;
+  impl_->Draw(BltStep{source, source->impl_->pixels.Stamp(), *to, *from, key}, coversAll);
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::Flip(IDirectDrawSurface7 * /*target*/, DWORD /*flags*/) {
-  if (!isPrimary_ || !backBuffer_)
+  if (!impl_->isPrimary || !impl_->backBuffer)
     return DDERR_GENERIC;
-  backBuffer_->Settle();
-  const bool unchanged = recipe_.SamePixelsAs(backBuffer_->recipe_);
-  std::swap(pixels_, backBuffer_->pixels_);
-  std::swap(recipe_, backBuffer_->recipe_);
+  Impl &back = *impl_->backBuffer->impl_;
+  back.DrawSkippedSteps();
+  const bool unchanged = impl_->record.SamePixelsAs(back.record);
+  std::swap(impl_->pixels, back.pixels);
+  std::swap(impl_->record, back.record);
   CurrentHost().Present(View(), unchanged);
   return DD_OK;
 }
@@ -184,9 +216,9 @@ HRESULT IDirectDrawSurface7::GetAttachedSurface(DDSCAPS2 *caps, IDirectDrawSurfa
   *attached = nullptr;
   if (FaultActive("GetAttachedSurface"))
     return DDERR_GENERIC;
-  if (caps->dwCaps != DDSCAPS_BACKBUFFER || !backBuffer_)
+  if (caps->dwCaps != DDSCAPS_BACKBUFFER || !impl_->backBuffer)
     return DDERR_NOTFOUND;
-  *attached = backBuffer_;
+  *attached = impl_->backBuffer;
   return DD_OK;
 }
 
@@ -194,9 +226,9 @@ HRESULT IDirectDrawSurface7::Lock(RECT *rect, DDSURFACEDESC2 *desc, DWORD /*flag
                                   HANDLE /*event*/) {
   if (rect || !desc)
     return DDERR_INVALIDPARAMS;
-  desc->dwWidth = static_cast<DWORD>(width_);
-  desc->dwHeight = static_cast<DWORD>(height_);
-  desc->lPitch = static_cast<LONG>(width_ * sizeof(uint16_t));
+  desc->dwWidth = static_cast<DWORD>(impl_->width);
+  desc->dwHeight = static_cast<DWORD>(impl_->height);
+  desc->lPitch = static_cast<LONG>(impl_->width * sizeof(uint16_t));
   desc->lpSurface = Pixels();
   return DD_OK;
 }
@@ -208,8 +240,8 @@ HRESULT IDirectDrawSurface7::Unlock(RECT * /*rect*/) {
 HRESULT IDirectDrawSurface7::SetColorKey(DWORD flags, DDCOLORKEY *key) {
   if (flags != DDCKEY_SRCBLT)
     return DDERR_INVALIDPARAMS;
-  hasKey_ = key != nullptr;
-  key_ = key ? *key : DDCOLORKEY{};
+  impl_->hasKey = key != nullptr;
+  impl_->key = key ? *key : DDCOLORKEY{};
   return DD_OK;
 }
 
@@ -217,19 +249,19 @@ HRESULT IDirectDrawSurface7::GetDC(HDC *dc) {
   if (!dc)
     return DDERR_INVALIDPARAMS;
   *dc = nullptr;
-  if (dc_)
+  if (impl_->dc)
     return DDERR_GENERIC;
-  dc_ = new DeviceContext;
-  dc_->surface = this;
-  *dc = dc_;
+  impl_->dc = new DeviceContext;
+  impl_->dc->surface = this;
+  *dc = impl_->dc;
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::ReleaseDC(HDC dc) {
-  if (!dc || dc != dc_)
+  if (!dc || dc != impl_->dc)
     return DDERR_INVALIDPARAMS;
-  delete dc_;
-  dc_ = nullptr;
+  delete impl_->dc;
+  impl_->dc = nullptr;
   return DD_OK;
 }
 
@@ -260,9 +292,9 @@ HRESULT IDirectDraw7::CreateSurface(DDSURFACEDESC2 *desc, IDirectDrawSurface7 **
     if (desc->dwBackBufferCount != 1 || displayWidth_ == 0)
       return DDERR_INVALIDPARAMS;
     auto *front = new IDirectDrawSurface7(displayWidth_, displayHeight_);
-    front->isPrimary_ = true;
-    front->backBuffer_ = new IDirectDrawSurface7(displayWidth_, displayHeight_);
-    front->backBuffer_->front_ = front;
+    front->impl_->isPrimary = true;
+    front->impl_->backBuffer = new IDirectDrawSurface7(displayWidth_, displayHeight_);
+    front->impl_->backBuffer->impl_->front = front;
     *surface = front;
     return DD_OK;
   }

@@ -9,6 +9,7 @@
 
 #include "platform/ddraw.h"
 #include "platform/ddraw/draw_step.h"
+#include "platform/ddraw/surface_internals.h"
 #include "platform/encoding.h"
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/font_matching.h"
@@ -161,9 +162,10 @@ BOOL TextOutA(HDC dc, int x, int y, const char *text, int length) {
     return FALSE;
   if (!font->face || length == 0)
     return TRUE;
-  dc->surface->Draw(TextStep{font->face, font->pixelsPerEm, x, y, CodePointsOf(text, length),
-                             dc->textColor, dc->backgroundMode == OPAQUE},
-                    false);
+  dc->surface->Internals().Draw(TextStep{font->face, font->pixelsPerEm, x, y,
+                                         CodePointsOf(text, length), dc->textColor,
+                                         dc->backgroundMode == OPAQUE},
+                                false);
   return TRUE;
 }
 

@@ -1,6 +1,6 @@
 // The steps that drew a surface's pixels since one last covered it whole. A frame that
 // begins the same way is followed step by step without drawing: while it matches, the
-// pixels already hold what it draws. Once it departs from the recipe, or its pixels are
+// pixels already hold what it draws. Once it departs from the record, or its pixels are
 // needed halfway, the steps it asked for so far are drawn after all.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 #include "platform/ddraw/draw_step.h"
 
-class SurfaceRecipe {
+class DrawingRecord {
 public:
   enum class Next {
     skip,      // the pixels already hold it
@@ -18,7 +18,7 @@ public:
   };
   Next Follow(DrawStep step, bool coversAll);
 
-  // A frame matched the start of the recipe but not yet all of it: the pixels hold more
+  // A frame matched the start of the record but not yet all of it: the pixels hold more
   // than it asked for.
   bool Behind() const { return following_ && matched_ < steps_.size(); }
   // Ends a frame that is Behind(): the steps to draw afresh.
@@ -27,7 +27,7 @@ public:
   // The pixels were changed some other way.
   void Forget();
   // Both are known and drawn by the same steps: their pixels are the same.
-  bool SamePixelsAs(const SurfaceRecipe &other) const;
+  bool SamePixelsAs(const DrawingRecord &other) const;
 
 private:
   // A page's steps are a few pictures and a shadowed glyph per character.

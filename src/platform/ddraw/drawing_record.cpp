@@ -1,6 +1,6 @@
-#include "platform/ddraw/surface_recipe.h"
+#include "platform/ddraw/drawing_record.h"
 
-SurfaceRecipe::Next SurfaceRecipe::Follow(DrawStep step, bool coversAll) {
+DrawingRecord::Next DrawingRecord::Follow(DrawStep step, bool coversAll) {
   if (coversAll) {
     if (known_ && !steps_.empty() && steps_.front() == step) {
       following_ = true;
@@ -30,18 +30,18 @@ SurfaceRecipe::Next SurfaceRecipe::Follow(DrawStep step, bool coversAll) {
   return Next::draw;
 }
 
-const std::vector<DrawStep> &SurfaceRecipe::CatchUp() {
+const std::vector<DrawStep> &DrawingRecord::CatchUp() {
   steps_.resize(matched_);
   following_ = false;
   return steps_;
 }
 
-void SurfaceRecipe::Forget() {
+void DrawingRecord::Forget() {
   steps_.clear();
   known_ = false;
   following_ = false;
 }
 
-bool SurfaceRecipe::SamePixelsAs(const SurfaceRecipe &other) const {
+bool DrawingRecord::SamePixelsAs(const DrawingRecord &other) const {
   return known_ && other.known_ && !Behind() && !other.Behind() && steps_ == other.steps_;
 }

@@ -6,7 +6,7 @@
 
 #include "core/game_state.h"
 #include "music/background_music.h"
-#include "platform/dmusic/music_objects.h"
+#include "platform/dmusic/performance_state.h"
 #include "platform/faults.h"
 #include "platform/objects.h"
 #include "support/game_fixture.h"
@@ -59,7 +59,7 @@ TEST_F(MusicFramesTest, TitleMusicStartsOnTheFirstTitleFrame) {
   RunFrames(1);
   EXPECT_EQ(MusicLog(), std::vector<std::string>{"play midi\\title.mid"});
   EXPECT_EQ(game.musicChangePending, 0);
-  ASSERT_TRUE(musicPerformance->Inner().synth->WaitUntilReady());
+  ASSERT_TRUE(musicPerformance->Internals().synth->WaitUntilReady());
   EXPECT_GT(Peak(200), audible);
   RunFrames(3);
   EXPECT_EQ(MusicLog().size(), 1u);
@@ -81,7 +81,7 @@ TEST_F(MusicFramesTest, StopMusicBeforeTheNextFrameCancelsThePendingStart) {
   EXPECT_EQ(game.musicChangePending, 0);
   RunFrames(2);
   EXPECT_EQ(MusicLog(), (std::vector<std::string>{"play midi\\title.mid", "stop"}));
-  ASSERT_TRUE(musicPerformance->Inner().synth->WaitUntilReady());
+  ASSERT_TRUE(musicPerformance->Internals().synth->WaitUntilReady());
   EXPECT_LE(Peak(200), 2);
 }
 
@@ -138,7 +138,7 @@ TEST_F(MusicFramesTest, FailedRepeatIsReportedAndTheMusicPlaysAllTheSame) {
   RunFrames(1);
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"miss|ループ失敗"});
   EXPECT_EQ(MusicLog().back(), "play midi\\other.mid");
-  ASSERT_TRUE(musicPerformance->Inner().synth->WaitUntilReady());
+  ASSERT_TRUE(musicPerformance->Internals().synth->WaitUntilReady());
   EXPECT_GT(Peak(200), audible);
 }
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/dmusic/music_objects.h"
+#include "platform/dmusic/performance_state.h"
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/headless/headless_host.h"
@@ -54,7 +54,7 @@ protected:
     ASSERT_EQ(performance->InitAudio(nullptr, nullptr, nullptr, DMUS_APATH_SHARED_STEREOPLUSREVERB,
                                      64, DMUS_AUDIOF_ALL, nullptr),
               S_OK);
-    ASSERT_TRUE(performance->Inner().synth->WaitUntilReady());
+    ASSERT_TRUE(performance->Internals().synth->WaitUntilReady());
   }
   HRESULT SearchGameDirectory() {
     std::u16string wide(game.path().begin(), game.path().end());

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "platform/dmusic/midi_file.h"
-#include "platform/dmusic/music_objects.h"
+#include "platform/dmusic/segment_data.h"
 #include "platform/encoding.h"
 #include "platform/faults.h"
 #include "platform/files.h"
@@ -64,9 +64,9 @@ HRESULT IDirectMusicLoader8::LoadObjectFromFile(const CLSID &objectClass, const 
   if (!shape)
     return E_FAIL;
   auto *segment = new IDirectMusicSegment8;
-  segment->Inner().file = std::make_shared<const std::string>(std::move(*bytes));
-  segment->Inner().name = std::move(*name);
-  segment->Inner().length = MusicLength(*shape);
+  segment->Internals().file = std::make_shared<const std::string>(std::move(*bytes));
+  segment->Internals().name = std::move(*name);
+  segment->Internals().length = MusicLength(*shape);
   *object = segment;
   return S_OK;
 }

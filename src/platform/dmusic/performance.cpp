@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/dmusic/music_objects.h"
+#include "platform/dmusic/performance_state.h"
+#include "platform/dmusic/segment_data.h"
 #include "platform/dmusic/soundfont.h"
 #include "platform/faults.h"
 
@@ -61,12 +62,12 @@ HRESULT IDirectMusicPerformance8::CreateStandardAudioPath(DWORD, DWORD, BOOL,
 HRESULT IDirectMusicPerformance8::PlaySegmentEx(IDirectMusicSegment8 *source, const WCHAR *, void *,
                                                 DWORD, REFERENCE_TIME, IDirectMusicSegmentState **,
                                                 void *, IDirectMusicAudioPath8 *) {
-  CurrentHost().OnMusicPlay(source ? source->Inner().name.c_str() : nullptr);
+  CurrentHost().OnMusicPlay(source ? source->Internals().name.c_str() : nullptr);
   if (!source)
     return E_POINTER;
   if (!impl_->synth)
     return E_FAIL;
-  impl_->synth->Play(source->Inner().file, Plays(source->Inner().repeats));
+  impl_->synth->Play(source->Internals().file, Plays(source->Internals().repeats));
   return S_OK;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/dmusic/music_objects.h"
+#include "platform/dmusic/segment_data.h"
 #include "platform/faults.h"
 
 IDirectMusicSegment8::IDirectMusicSegment8() : impl_(new Impl) {}

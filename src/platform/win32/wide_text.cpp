@@ -37,3 +37,17 @@ std::optional<std::string> WideToUtf8(const WCHAR *wide) {
   }
   return out;
 }
+
+std::u16string CodePointsToUtf16(const std::u32string &points) {
+  std::u16string units;
+  for (char32_t point : points) {
+    if (point >= 0x10000) {
+      point -= 0x10000;
+      units += static_cast<char16_t>(0xD800 + (point >> 10));
+      units += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
+    } else {
+      units += static_cast<char16_t>(point);
+    }
+  }
+  return units;
+}

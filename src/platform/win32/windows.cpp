@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/gdi/objects.h"
 #include "platform/host.h"
+#include "platform/win32/wide_text.h"
 
 struct Window {
   WNDPROC procedure;
@@ -210,17 +211,7 @@ int MultiByteToWideChar(UINT, DWORD, const char *text, int length, WCHAR *wide, 
   if (!text)
     return 0;
   std::string bytes = length < 0 ? std::string(text) : std::string(text, length);
-  std::u32string points = Cp932ToCodePoints(bytes);
-  std::u16string units;
-  for (char32_t point : points) {
-    if (point >= 0x10000) {
-      point -= 0x10000;
-      units += static_cast<char16_t>(0xD800 + (point >> 10));
-      units += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
-    } else {
-      units += static_cast<char16_t>(point);
-    }
-  }
+  std::u16string units = CodePointsToUtf16(Cp932ToCodePoints(bytes));
   if (length < 0)
     units += u'\0';
   if (!wide || wideLength <= 0)

@@ -1,11 +1,10 @@
-// The inner parts of the music objects.
+// What a segment holds: made by the loader, read by the performance that plays it.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "platform/dmusic.h"
-#include "platform/dmusic/synth.h"
 
 class IDirectMusicSegment8::Impl {
 public:
@@ -13,11 +12,4 @@ public:
   std::string name;                        // UTF-8, as the game gave it to the loader
   MUSIC_TIME length = 0;
   DWORD repeats = 0;
-};
-
-class IDirectMusicPerformance8::Impl {
-public:
-  // From InitAudio until CloseDown; attached to `host` all that time.
-  std::unique_ptr<MusicSynth> synth;
-  Host *host = nullptr;
 };

@@ -14,12 +14,6 @@ void Report(const char *text) {
   MessageBoxA(game.mainWindow, text, "ウィンドウ", MB_OK);
 }
 
-template <typename Object> void ReleaseObject(Object *&object) {
-  if (object)
-    object->Release();
-  object = nullptr;
-}
-
 // Enter's leave question asks only with the pointer over the hide button.
 bool PointerOverHideButton() {
   return game.mouseX >= 720 && game.mouseX <= 750 && game.mouseY >= 425 && game.mouseY <= 445;
@@ -38,20 +32,20 @@ int InitKeyboard() {
     return 0;
   }
   if (directInput->CreateDevice(GUID_SysKeyboard, &keyboardDevice, nullptr) != DI_OK) {
-    ReleaseObject(directInput);
+    ReleaseAndForget(directInput);
     Report("DINPUTキーボード2");
     return 0;
   }
   if (keyboardDevice->SetDataFormat(&c_dfDIKeyboard) != DI_OK) {
     Report("DINPUT3");
-    ReleaseObject(keyboardDevice);
-    ReleaseObject(directInput);
+    ReleaseAndForget(keyboardDevice);
+    ReleaseAndForget(directInput);
     return 0;
   }
   if (keyboardDevice->SetCooperativeLevel(game.mainWindow, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND) !=
       DI_OK) {
-    ReleaseObject(keyboardDevice);
-    ReleaseObject(directInput);
+    ReleaseAndForget(keyboardDevice);
+    ReleaseAndForget(directInput);
     Report("DINPUT4");
     return 0;
   }
@@ -91,6 +85,6 @@ int HandleKeys() {
 }
 
 void ReleaseKeyboard() {
-  ReleaseObject(keyboardDevice);
-  ReleaseObject(directInput);
+  ReleaseAndForget(keyboardDevice);
+  ReleaseAndForget(directInput);
 }

@@ -95,29 +95,17 @@ int UnloadMusic() {
     last = musicPerformance->Stop(nullptr, nullptr, 0, 0);
   if (musicSegment) {
     last = musicSegment->Unload(musicPerformance);
-    musicSegment->Release();
-    musicSegment = nullptr;
+    ReleaseAndForget(musicSegment);
   }
   return SUCCEEDED(last) ? 1 : 0;
 }
 
 int ShutdownMusic() {
-  if (musicLoader) {
-    musicLoader->Release();
-    musicLoader = nullptr;
-  }
-  if (defaultAudioPath) {
-    defaultAudioPath->Release();
-    defaultAudioPath = nullptr;
-  }
-  if (musicAudioPath) {
-    musicAudioPath->Release();
-    musicAudioPath = nullptr;
-  }
-  if (musicPerformance) {
+  ReleaseAndForget(musicLoader);
+  ReleaseAndForget(defaultAudioPath);
+  ReleaseAndForget(musicAudioPath);
+  if (musicPerformance)
     musicPerformance->CloseDown();
-    musicPerformance->Release();
-    musicPerformance = nullptr;
-  }
+  ReleaseAndForget(musicPerformance);
   return 1;
 }

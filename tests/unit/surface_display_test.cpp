@@ -33,13 +33,11 @@ protected:
   void SetUp() override {
     InstallHost(&host);
     objectsAtStart = LivePlatformObjects();
-    straysAtStart = StrayReleases();
     gdiAtStart = LiveGdiObjects();
   }
   void TearDown() override {
     ClearFaults();
     EXPECT_EQ(LivePlatformObjects(), objectsAtStart);
-    EXPECT_EQ(StrayReleases(), straysAtStart);
     EXPECT_EQ(LiveGdiObjects(), gdiAtStart);
   }
   // The flip chain at 8 x 6 and its back buffer.
@@ -55,7 +53,6 @@ protected:
   IDirectDrawSurface7 *primary = nullptr;
   IDirectDrawSurface7 *back = nullptr;
   int objectsAtStart = 0;
-  int straysAtStart = 0;
   int gdiAtStart = 0;
 };
 

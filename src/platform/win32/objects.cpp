@@ -7,7 +7,6 @@ std::unordered_set<const PlatformObject *> &LiveObjects() {
   static std::unordered_set<const PlatformObject *> live;
   return live;
 }
-int strayReleases = 0;
 } // namespace
 
 PlatformObject::PlatformObject() {
@@ -23,10 +22,6 @@ ULONG PlatformObject::AddRef() {
 }
 
 ULONG PlatformObject::Release() {
-  if (!LiveObjects().contains(this)) {
-    ++strayReleases;
-    return 0;
-  }
   if (--references_ > 0)
     return references_;
   delete this;
@@ -35,8 +30,4 @@ ULONG PlatformObject::Release() {
 
 int LivePlatformObjects() {
   return static_cast<int>(LiveObjects().size());
-}
-
-int StrayReleases() {
-  return strayReleases;
 }

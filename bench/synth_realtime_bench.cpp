@@ -44,7 +44,7 @@ void BM_SynthInRealTime(benchmark::State &state) {
   synth.WaitUntilReady();
   AudioOutput output;
   output.Attach(&synth);
-  synth.Play(file, MusicSynth::endless);
+  synth.Play(file, MusicSynth::kEndless);
   // What the first notes' samples cost to load is start-up, not playing.
   std::this_thread::sleep_for(std::chrono::seconds(1));
   for (auto _ : state) {

@@ -20,7 +20,7 @@
 namespace {
 
 // A timed hold of 2 s ends within a few frames.
-constexpr DWORD frameTick = 250;
+constexpr DWORD kFrameTick = 250;
 
 std::string Picture(uint32_t rgb, bool blackTopLeft) {
   return EncodeBmp24(8, 8,
@@ -96,7 +96,7 @@ void FuzzGame::RunFrames(int frames) {
       continue;
     }
     RunFrame();
-    host.clock += frameTick;
+    host.clock += kFrameTick;
     --frames;
   }
 }

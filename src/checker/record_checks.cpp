@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr int backgroundField = 1;
-constexpr int choiceCountField = 6;
-constexpr int characterField = 7;
-constexpr int musicField = 9;
+constexpr int kBackgroundField = 1;
+constexpr int kChoiceCountField = 6;
+constexpr int kCharacterField = 7;
+constexpr int kMusicField = 9;
 
 bool CanBeAnswered(int32_t choiceCount) {
   return choiceCount == 2 || choiceCount == 3;
@@ -18,9 +18,9 @@ bool CanBeAnswered(int32_t choiceCount) {
 
 // Single-byte characters, shown to a point.
 std::string QuotedSingles(const std::string &singles) {
-  constexpr size_t shown = 16;
-  std::string more = singles.size() > shown ? "…" : "";
-  return "\"" + Cp932ToUtf8Lossy(singles.substr(0, shown)) + more + "\"";
+  constexpr size_t kShown = 16;
+  std::string more = singles.size() > kShown ? "…" : "";
+  return "\"" + Cp932ToUtf8Lossy(singles.substr(0, kShown)) + more + "\"";
 }
 
 std::string Quoted(const std::string &cp932) {
@@ -50,9 +50,9 @@ std::string NameProblem(NameStatus status) {
 RecordFlow RecordChecker::Check(const StoryRecord &record) {
   PageLayout page = LayOutPage(record.text);
   CheckText(record, page.Lines());
-  CheckName(record, backgroundField, "background", record.background, false);
-  CheckName(record, characterField, "character", record.character, false);
-  CheckName(record, musicField, "music", record.music, true);
+  CheckName(record, kBackgroundField, "background", record.background, false);
+  CheckName(record, kCharacterField, "character", record.character, false);
+  CheckName(record, kMusicField, "music", record.music, true);
   CheckCounts(record);
   if (page.choice)
     CheckChoice(record, page);
@@ -84,10 +84,10 @@ void RecordChecker::CheckText(const StoryRecord &record, int lines) {
            what + (singles.shifted ? "; the layout shifts by one byte after them"
                                    : "; two of them share one glyph cell"));
   }
-  if (lines > messageWindowLines)
+  if (lines > kMessageWindowLines)
     Report(Severity::Warning, record,
            "text runs to " + std::to_string(lines) + " lines, below the message window (" +
-               std::to_string(messageWindowLines) + " lines fit)");
+               std::to_string(kMessageWindowLines) + " lines fit)");
 }
 
 // A name cut to its field has been reported already.
@@ -120,7 +120,7 @@ void RecordChecker::CheckCounts(const StoryRecord &record) {
 }
 
 void RecordChecker::CheckChoice(const StoryRecord &record, const PageLayout &page) {
-  if (record.fieldCount <= choiceCountField)
+  if (record.fieldCount <= kChoiceCountField)
     return;
   std::string count = std::to_string(record.choiceCount);
   if (!CanBeAnswered(record.choiceCount)) {

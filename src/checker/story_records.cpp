@@ -16,7 +16,7 @@ struct FieldSpec {
   int32_t *(*number)(StoryRecord &);
 };
 
-constexpr FieldSpec fieldSpecs[recordFieldCount] = {
+constexpr FieldSpec kFieldSpecs[kRecordFieldCount] = {
     {"text", FieldKind::Text, &StoryRecord::text, nullptr},
     {"background", FieldKind::Name, &StoryRecord::background, nullptr},
     {"branch count 1", FieldKind::Number, nullptr, [](StoryRecord &r) { return &r.branchSkip[0]; }},
@@ -54,7 +54,7 @@ public:
 
   // False when the field puts the reader out of step.
   bool ReadField(StoryRecord &record, int field, const Token &token) {
-    const FieldSpec &format = fieldSpecs[field];
+    const FieldSpec &format = kFieldSpecs[field];
     if (format.kind != FieldKind::Number) {
       record.overlong[static_cast<size_t>(field)] = StoreText(record, format, token.bytes);
       return true;
@@ -81,7 +81,7 @@ public:
 private:
   // A token longer than its field keeps what fits, as in the game; true for such a token.
   bool StoreText(StoryRecord &record, const FieldSpec &format, const std::string &token) {
-    size_t limit = format.kind == FieldKind::Text ? textFieldBytes : nameFieldBytes;
+    size_t limit = format.kind == FieldKind::Text ? kTextFieldBytes : kNameFieldBytes;
     if (token.size() > limit) {
       std::string shown =
           format.kind == FieldKind::Text ? "" : " \"" + Cp932ToUtf8Lossy(token) + "\"";
@@ -99,7 +99,7 @@ private:
 } // namespace
 
 const char *FieldName(int field) {
-  return fieldSpecs[field].name;
+  return kFieldSpecs[field].name;
 }
 
 ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string &fileName,
@@ -110,19 +110,20 @@ ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string 
     return result;
   }
   RecordReader reader(fileName, diagnostics);
-  for (size_t first = 0; first < tokens.size(); first += recordFieldCount) {
+  for (size_t first = 0; first < tokens.size(); first += kRecordFieldCount) {
     // Fields the file does not give keep the values of the record before, as in the game.
     StoryRecord record = result.records.empty() ? StoryRecord{} : result.records.back();
     record.number = static_cast<int>(result.records.size()) + 1;
     record.line = tokens[first].line;
     record.overlong.reset();
-    record.fieldCount = static_cast<int>(std::min<size_t>(recordFieldCount, tokens.size() - first));
+    record.fieldCount =
+        static_cast<int>(std::min<size_t>(kRecordFieldCount, tokens.size() - first));
     for (int field = 0; field < record.fieldCount; ++field)
       if (!reader.ReadField(record, field, tokens[first + field])) {
         result.inStep = false;
         return result;
       }
-    if (record.fieldCount < recordFieldCount)
+    if (record.fieldCount < kRecordFieldCount)
       reader.Error(record, "cut short by the end of the file (" +
                                std::to_string(record.fieldCount) + " of 11 fields)");
     result.records.push_back(std::move(record));

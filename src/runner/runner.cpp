@@ -88,17 +88,17 @@ bool Runner::WantsFrame() {
   case ScriptOp::Wait:
     if (stretch.elapsed >= stretch.target)
       return false;
-    if (tick_ == 0 && stretch.frames >= runnerFrameLimit)
+    if (tick_ == 0 && stretch.frames >= kRunnerFrameLimit)
       throw RunnerAbort{"wait: the clock stands still (tick 0) after " +
-                        std::to_string(runnerFrameLimit) + " frames"};
+                        std::to_string(kRunnerFrameLimit) + " frames"};
     return true;
   default: {
     int stage = probe_.Stage();
     if (stage == 0)
       return false;
-    if (stretch.frames >= runnerFrameLimit)
+    if (stretch.frames >= kRunnerFrameLimit)
       throw RunnerAbort{"settle: stage is still " + std::to_string(stage) + " after " +
-                        std::to_string(runnerFrameLimit) + " frames"};
+                        std::to_string(kRunnerFrameLimit) + " frames"};
     return true;
   }
   }

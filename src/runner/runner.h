@@ -26,7 +26,7 @@ public:
 };
 
 // How many frames settle, and wait on a stopped clock, may run before the run aborts.
-constexpr uint64_t runnerFrameLimit = 100000;
+constexpr uint64_t kRunnerFrameLimit = 100000;
 
 class Runner {
 public:

@@ -75,8 +75,8 @@ private:
   std::vector<std::string> arguments_;
 };
 
-constexpr uint32_t maxNumber = 0xFFFFFFFF;
-constexpr uint32_t maxCoordinate = 0xFFFF;
+constexpr uint32_t kMaxNumber = 0xFFFFFFFF;
+constexpr uint32_t kMaxCoordinate = 0xFFFF;
 
 uint8_t KeyCode(const Line &line) {
   static const std::map<std::string, uint8_t> keys = {{"enter", DIK_RETURN},
@@ -122,8 +122,8 @@ void AddCommand(const Line &line, std::vector<ScriptCommand> &commands) {
   if (word == "move") {
     line.ExpectArguments(2);
     ScriptCommand command = line.Make(ScriptOp::Move);
-    command.number = line.Number(0, maxCoordinate);
-    command.y = line.Number(1, maxCoordinate);
+    command.number = line.Number(0, kMaxCoordinate);
+    command.y = line.Number(1, kMaxCoordinate);
     commands.push_back(command);
   } else if (word == "click") {
     commands.push_back(Plain(line, ScriptOp::Click));
@@ -140,15 +140,15 @@ void AddCommand(const Line &line, std::vector<ScriptCommand> &commands) {
     commands.push_back(frame);
     AddKey(line, ScriptOp::KeyUp, commands);
   } else if (word == "frames") {
-    commands.push_back(WithNumber(line, ScriptOp::Frames, maxNumber));
+    commands.push_back(WithNumber(line, ScriptOp::Frames, kMaxNumber));
   } else if (word == "wait") {
-    commands.push_back(WithNumber(line, ScriptOp::Wait, maxNumber));
+    commands.push_back(WithNumber(line, ScriptOp::Wait, kMaxNumber));
   } else if (word == "settle") {
     commands.push_back(Plain(line, ScriptOp::Settle));
   } else if (word == "tick") {
-    commands.push_back(WithNumber(line, ScriptOp::Tick, maxNumber));
+    commands.push_back(WithNumber(line, ScriptOp::Tick, kMaxNumber));
   } else if (word == "clock") {
-    commands.push_back(WithNumber(line, ScriptOp::Clock, maxNumber));
+    commands.push_back(WithNumber(line, ScriptOp::Clock, kMaxNumber));
   } else if (word == "answer") {
     line.ExpectArguments(1);
     if (line.Argument(0) != "ok" && line.Argument(0) != "cancel")

@@ -136,7 +136,7 @@ int LoadSavedGame() {
 
   ReadFields(game.saveFile);
   int counter = game.recordIndex;
-  char savedMusicName[nameSize];
+  char savedMusicName[kNameSize];
   StoreName(savedMusicName, game.currentMusicName);
   EnsureScenarioOpen();
   ReplaySavedRecords(counter);

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int scenarioFileCount = 4;
-constexpr const char *scenarioFileNames[scenarioFileCount] = {"txt\\scn01.txt", "txt\\scn02.txt",
-                                                              "txt\\scn03.txt", "txt\\scn04.txt"};
+constexpr int kScenarioFileCount = 4;
+constexpr const char *scenarioFileNames[kScenarioFileCount] = {"txt\\scn01.txt", "txt\\scn02.txt",
+                                                               "txt\\scn03.txt", "txt\\scn04.txt"};
 
 // A token longer than its field keeps what fits; the rest of it is passed over, so that
 // the fields after it stay in step.
@@ -47,7 +47,7 @@ void KeepPendingMusicName(const char *musicBefore) {
 // The eleven fields in file order. False when the file ended before the first of them.
 bool ReadRecordFields() {
   FILE *file = game.scenarioFile;
-  char musicBefore[nameSize];
+  char musicBefore[kNameSize];
   StoreName(musicBefore, game.musicName);
   if (ReadText(file, game.text) == EOF)
     return false;
@@ -97,14 +97,14 @@ void HandleMissingStream() {
 int EnsureScenarioOpen() {
   if (game.scenarioOpen != 0)
     return 1;
-  if (game.scenarioIndex >= 0 && game.scenarioIndex < scenarioFileCount)
+  if (game.scenarioIndex >= 0 && game.scenarioIndex < kScenarioFileCount)
     OpenScenarioFile(game.scenarioIndex);
   game.scenarioOpen = 1;
   return 1;
 }
 
 int OpenScenarioFile(int index) {
-  if (index < 0 || index >= scenarioFileCount)
+  if (index < 0 || index >= kScenarioFileCount)
     return 0;
   game.scenarioFile = OpenGameFile(scenarioFileNames[index], "r");
   if (!game.scenarioFile) {

@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr uint8_t churchOrgan = 19;
+constexpr uint8_t kChurchOrgan = 19;
 
 class MusicTest : public GameTest {
 protected:
   MusicTest() {
-    dir.Write("midi/title.mid", MidiFileBytes({{0, 480, 60}}, churchOrgan));
-    dir.Write("midi/other.mid", MidiFileBytes({{0, 480, 67}}, churchOrgan));
+    dir.Write("midi/title.mid", MidiFileBytes({{0, 480, 60}}, kChurchOrgan));
+    dir.Write("midi/other.mid", MidiFileBytes({{0, 480, 67}}, kChurchOrgan));
   }
   // What a record naming a music file leaves for the next frame.
   void AskForMusic(const std::string &name) {
@@ -36,9 +36,9 @@ protected:
     return log;
   }
   // Well above the few units of noise left after a stop, whatever the soundfont.
-  static constexpr int audible = 200;
+  static constexpr int kAudible = 200;
   int Peak(int ms) {
-    auto samples = host.RenderAudio(ms * MusicSynth::sampleRate / 1000);
+    auto samples = host.RenderAudio(ms * MusicSynth::kSampleRate / 1000);
     int peak = 0;
     for (int16_t sample : samples)
       peak = std::max(peak, std::abs(static_cast<int>(sample)));
@@ -60,7 +60,7 @@ TEST_F(MusicFramesTest, TitleMusicStartsOnTheFirstTitleFrame) {
   EXPECT_EQ(MusicLog(), std::vector<std::string>{"play midi\\title.mid"});
   EXPECT_EQ(game.musicChangePending, 0);
   ASSERT_TRUE(musicPerformance->Internals().synth->WaitUntilReady());
-  EXPECT_GT(Peak(200), audible);
+  EXPECT_GT(Peak(200), kAudible);
   RunFrames(3);
   EXPECT_EQ(MusicLog().size(), 1u);
 }
@@ -139,7 +139,7 @@ TEST_F(MusicFramesTest, FailedRepeatIsReportedAndTheMusicPlaysAllTheSame) {
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"miss|ループ失敗"});
   EXPECT_EQ(MusicLog().back(), "play midi\\other.mid");
   ASSERT_TRUE(musicPerformance->Internals().synth->WaitUntilReady());
-  EXPECT_GT(Peak(200), audible);
+  EXPECT_GT(Peak(200), kAudible);
 }
 
 // Whatever step of InitMusic fails, what was made is released exactly once at exit,

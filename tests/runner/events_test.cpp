@@ -18,7 +18,7 @@ Names NamesWithoutMusic(const RunResult &result) {
 }
 
 std::string LeaveFromTitle() {
-  return "move " + std::to_string(leaveItemX) + " " + std::to_string(leaveItemY) +
+  return "move " + std::to_string(kLeaveItemX) + " " + std::to_string(kLeaveItemY) +
          "\nframes 1\nclick\n";
 }
 

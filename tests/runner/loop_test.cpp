@@ -153,9 +153,9 @@ TEST_P(RunnerLimit, AbortsAfterTheFrameLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunnerLimit,
-                         ::testing::Values(LimitCase{"settle\nstate\n", runnerFrameLimit},
+                         ::testing::Values(LimitCase{"settle\nstate\n", kRunnerFrameLimit},
                                            LimitCase{"frames 2\ntick 0\nwait 1\nstate\n",
-                                                     2 + runnerFrameLimit}),
+                                                     2 + kRunnerFrameLimit}),
                          NumberedCase());
 
 TEST_F(RunnerLoop, WaitRunsUntilTheClockHasMovedOnEnough) {

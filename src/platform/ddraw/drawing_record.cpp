@@ -5,29 +5,29 @@ DrawingRecord::Next DrawingRecord::Follow(DrawStep step, bool coversAll) {
     if (known_ && !steps_.empty() && steps_.front() == step) {
       following_ = true;
       matched_ = 1;
-      return Next::skip;
+      return Next::Skip;
     }
     steps_.assign(1, std::move(step));
     known_ = true;
     following_ = false;
-    return Next::draw;
+    return Next::Draw;
   }
   if (Behind()) {
     if (steps_[matched_] == step) {
       ++matched_;
-      return Next::skip;
+      return Next::Skip;
     }
     steps_.resize(matched_);
     steps_.push_back(std::move(step));
     following_ = false;
-    return Next::redrawAll;
+    return Next::RedrawAll;
   }
   following_ = false;
-  if (known_ && steps_.size() < kMaxSteps)
+  if (known_ && steps_.size() < kKMaxSteps)
     steps_.push_back(std::move(step));
   else
     Forget();
-  return Next::draw;
+  return Next::Draw;
 }
 
 const std::vector<DrawStep> &DrawingRecord::CatchUp() {

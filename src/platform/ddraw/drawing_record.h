@@ -12,9 +12,9 @@
 class DrawingRecord {
 public:
   enum class Next {
-    skip,      // the pixels already hold it
-    draw,      // draw this step onto the pixels
-    redrawAll, // draw every step of Steps() afresh, this one last
+    Skip,      // the pixels already hold it
+    Draw,      // draw this step onto the pixels
+    RedrawAll, // draw every step of Steps() afresh, this one last
   };
   Next Follow(DrawStep step, bool coversAll);
 
@@ -31,7 +31,7 @@ public:
 
 private:
   // A page's steps are a few pictures and a shadowed glyph per character.
-  static constexpr size_t kMaxSteps = 4096;
+  static constexpr size_t kKMaxSteps = 4096;
 
   std::vector<DrawStep> steps_;
   bool known_ = false;

@@ -14,12 +14,12 @@
 namespace {
 
 // Larger requests are refused, so that a bad size never allocates gigabytes.
-constexpr int kMaxSide = 16384;
-constexpr int64_t kMaxPixels = 64 * 1024 * 1024;
+constexpr int kKMaxSide = 16384;
+constexpr int64_t kKMaxPixels = 64 * 1024 * 1024;
 
 bool SizeAllowed(int64_t width, int64_t height) {
-  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
-         width * height <= kMaxPixels;
+  return width > 0 && height > 0 && width <= kKMaxSide && height <= kKMaxSide &&
+         width * height <= kKMaxPixels;
 }
 
 // The whole surface for a null rectangle; nothing for one that is empty or not wholly
@@ -90,13 +90,13 @@ void IDirectDrawSurface7::Impl::Draw(DrawStep step, bool coversAll) {
     return;
   }
   switch (record.Follow(step, coversAll)) {
-  case DrawingRecord::Next::skip:
+  case DrawingRecord::Next::Skip:
     skippingBackBuffer = &surface;
     return;
-  case DrawingRecord::Next::draw:
+  case DrawingRecord::Next::Draw:
     Paint(step);
     break;
-  case DrawingRecord::Next::redrawAll:
+  case DrawingRecord::Next::RedrawAll:
     for (const DrawStep &each : record.Steps())
       Paint(each);
     break;
@@ -285,8 +285,8 @@ HRESULT IDirectDraw7::CreateSurface(DDSURFACEDESC2 *desc, IDirectDrawSurface7 **
   if (!desc || !surface)
     return DDERR_INVALIDPARAMS;
   *surface = nullptr;
-  constexpr DWORD chainCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
-  if (desc->dwFlags == (DDSD_CAPS | DDSD_BACKBUFFERCOUNT) && desc->ddsCaps.dwCaps == chainCaps) {
+  constexpr DWORD kChainCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
+  if (desc->dwFlags == (DDSD_CAPS | DDSD_BACKBUFFERCOUNT) && desc->ddsCaps.dwCaps == kChainCaps) {
     if (FaultActive("CreateSurface.flipchain"))
       return DDERR_GENERIC;
     if (desc->dwBackBufferCount != 1 || displayWidth_ == 0)

@@ -12,7 +12,7 @@
 namespace {
 
 // DirectMusic counts a quarter note as 768 ticks.
-constexpr int64_t musicTicksPerQuarter = 768;
+constexpr int64_t kMusicTicksPerQuarter = 768;
 
 MUSIC_TIME MusicLength(const MidiFileShape &shape) {
   int64_t ticksPerQuarter = shape.division;
@@ -23,7 +23,7 @@ MUSIC_TIME MusicLength(const MidiFileShape &shape) {
   }
   if (ticksPerQuarter <= 0)
     return 0;
-  int64_t length = shape.lengthTicks * musicTicksPerQuarter / ticksPerQuarter;
+  int64_t length = shape.lengthTicks * kMusicTicksPerQuarter / ticksPerQuarter;
   return static_cast<MUSIC_TIME>(std::min<int64_t>(length, INT32_MAX));
 }
 

@@ -11,7 +11,7 @@ namespace {
 // The player's count of plays for the segment's repeats.
 int Plays(DWORD repeats) {
   if (repeats == DMUS_SEG_REPEAT_INFINITE)
-    return MusicSynth::endless;
+    return MusicSynth::kEndless;
   return static_cast<int>(std::min<DWORD>(repeats, INT_MAX - 1)) + 1;
 }
 

@@ -36,13 +36,13 @@ void MusicSynth::Load(std::string soundFont) {
   const FluidLibrary *fluid = Fluid();
   if (!fluid) {
     std::lock_guard lock(mutex_);
-    state_ = State::failed;
+    state_ = State::Failed;
     stateChanged_.notify_all();
     return;
   }
   QuietFluidLog(*fluid);
   fluid_settings_t *settings = fluid->newSettings();
-  fluid->settingsSetNum(settings, "synth.sample-rate", sampleRate);
+  fluid->settingsSetNum(settings, "synth.sample-rate", kSampleRate);
   // Samples are read as presets are chosen: the large soundfont never sits whole in memory.
   fluid->settingsSetInt(settings, "synth.dynamic-sample-loading", 1);
   // The player advances with the rendered samples, not the wall clock.
@@ -61,7 +61,7 @@ void MusicSynth::Load(std::string soundFont) {
   fluid_ = fluid;
   settings_ = settings;
   synth_ = synth;
-  state_ = loaded ? State::ready : State::failed;
+  state_ = loaded ? State::Ready : State::Failed;
   if (loaded && waitingFile_)
     StartWaitingFile();
   stateChanged_.notify_all();
@@ -69,8 +69,8 @@ void MusicSynth::Load(std::string soundFont) {
 
 bool MusicSynth::WaitUntilReady() {
   std::unique_lock lock(mutex_);
-  stateChanged_.wait(lock, [this] { return state_ != State::loading; });
-  return state_ == State::ready;
+  stateChanged_.wait(lock, [this] { return state_ != State::Loading; });
+  return state_ == State::Ready;
 }
 
 void MusicSynth::Play(std::shared_ptr<const std::string> file, int plays) {
@@ -82,7 +82,7 @@ void MusicSynth::Play(std::shared_ptr<const std::string> file, int plays) {
   else
     waitingPrograms_.fill(-1);
   waitingPlays_ = plays;
-  if (state_ == State::ready)
+  if (state_ == State::Ready)
     StartWaitingFile();
 }
 
@@ -94,14 +94,14 @@ bool MusicSynth::HasPlayed() {
 void MusicSynth::Stop() {
   std::lock_guard lock(mutex_);
   waitingFile_.reset();
-  if (state_ == State::ready)
+  if (state_ == State::Ready)
     Silence();
 }
 
 void MusicSynth::Render(int16_t *stereo, int frames) {
   std::lock_guard lock(mutex_);
   // Without a player every voice is off (Silence cuts them): nothing to synthesize.
-  if (state_ != State::ready || !player_) {
+  if (state_ != State::Ready || !player_) {
     std::fill_n(stereo, static_cast<size_t>(frames) * 2, int16_t{0});
     return;
   }

@@ -19,8 +19,8 @@ struct FluidLibrary;
 
 class MusicSynth : public AudioSource {
 public:
-  static constexpr int sampleRate = 44100;
-  static constexpr int endless = -1;
+  static constexpr int kSampleRate = 44100;
+  static constexpr int kEndless = -1;
 
   explicit MusicSynth(const std::string &soundFont);
   ~MusicSynth() override;
@@ -40,7 +40,7 @@ public:
   bool WaitUntilReady();
 
 private:
-  enum class State { loading, ready, failed };
+  enum class State { Loading, Ready, Failed };
 
   void Load(std::string soundFont);
   // With the mutex held and the synth ready.
@@ -50,7 +50,7 @@ private:
 
   std::mutex mutex_;
   std::condition_variable stateChanged_;
-  State state_ = State::loading;
+  State state_ = State::Loading;
   const FluidLibrary *fluid_ = nullptr; // with the synth
   fluid_settings_t *settings_ = nullptr;
   fluid_synth_t *synth_ = nullptr;

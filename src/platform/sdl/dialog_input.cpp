@@ -43,9 +43,9 @@ int DialogInput::Held() const {
 }
 
 int DialogInput::AnswerOf(int button) const {
-  return button == kCancelButton ? IDCANCEL : IDOK;
+  return button == kKCancelButton ? IDCANCEL : IDOK;
 }
 
 int DialogInput::ButtonFor(DialogKey key) const {
-  return key == DialogKey::Dismiss && layout_.buttonCount > 1 ? kCancelButton : kOkButton;
+  return key == DialogKey::Dismiss && layout_.buttonCount > 1 ? kKCancelButton : kKOkButton;
 }

@@ -212,8 +212,8 @@ int SdlHost::AskBox(HWND, const char *text, const char *caption, UINT type) {
   std::vector<uint16_t> black;
   PixelView behind = window_->Shown();
   if (!window_->HasShown()) {
-    black.assign(static_cast<size_t>(kGamePicture.width) * kGamePicture.height, 0);
-    behind = {black.data(), kGamePicture.width, kGamePicture.height, kGamePicture.width};
+    black.assign(static_cast<size_t>(kKGamePicture.width) * kKGamePicture.height, 0);
+    behind = {black.data(), kKGamePicture.width, kKGamePicture.height, kKGamePicture.width};
   }
   const int answer = RunDialog(dialog, *window_, &behind);
   window_->Uncover();

@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr PixelSize kMinimumWindow{320, 240};
+constexpr PixelSize kKMinimumWindow{320, 240};
 
 PixelSize UsableDesktop() {
   SDL_Rect bounds;
   if (SDL_GetDisplayUsableBounds(0, &bounds) != 0)
-    return kGamePicture;
+    return kKGamePicture;
   return {bounds.w, bounds.h};
 }
 
@@ -86,10 +86,10 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenGame(const std::string &titleUtf8, boo
                                         SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (!window)
     return nullptr;
-  SDL_SetWindowMinimumSize(window, kMinimumWindow.width, kMinimumWindow.height);
+  SDL_SetWindowMinimumSize(window, kKMinimumWindow.width, kKMinimumWindow.height);
   if (windowed)
     FitFrameOnDesktop(window);
-  return Wrap(window, kGamePicture);
+  return Wrap(window, kKGamePicture);
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::OpenPlain(const std::string &titleUtf8, PixelSize size) {

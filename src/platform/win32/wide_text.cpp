@@ -8,8 +8,8 @@ void AppendUtf8(std::string &out, char32_t point) {
     return;
   }
   int extra = point < 0x800 ? 1 : point < 0x10000 ? 2 : 3;
-  static constexpr unsigned char lead[] = {0, 0xC0, 0xE0, 0xF0};
-  out += static_cast<char>(lead[extra] | (point >> (6 * extra)));
+  static constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+  out += static_cast<char>(kLead[extra] | (point >> (6 * extra)));
   for (int shift = 6 * (extra - 1); shift >= 0; shift -= 6)
     out += static_cast<char>(0x80 | ((point >> shift) & 0x3F));
 }

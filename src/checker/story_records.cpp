@@ -9,14 +9,14 @@ namespace {
 
 enum class FieldKind { Text, Name, Number };
 
-struct FieldSpec {
+struct FieldFormat {
   const char *name;
   FieldKind kind;
   std::string StoryRecord::*text;
   int32_t *(*number)(StoryRecord &);
 };
 
-constexpr FieldSpec kFieldSpecs[kRecordFieldCount] = {
+constexpr FieldFormat kFieldFormats[kRecordFieldCount] = {
     {"text", FieldKind::Text, &StoryRecord::text, nullptr},
     {"background", FieldKind::Name, &StoryRecord::background, nullptr},
     {"branch count 1", FieldKind::Number, nullptr, [](StoryRecord &r) { return &r.branchSkip[0]; }},
@@ -54,7 +54,7 @@ public:
 
   // False when the field puts the reader out of step.
   bool ReadField(StoryRecord &record, int field, const Token &token) {
-    const FieldSpec &format = kFieldSpecs[field];
+    const FieldFormat &format = kFieldFormats[field];
     if (format.kind != FieldKind::Number) {
       record.overlong[static_cast<size_t>(field)] = StoreText(record, format, token.bytes);
       return true;
@@ -80,7 +80,7 @@ public:
 
 private:
   // A token longer than its field keeps what fits, as in the game; true for such a token.
-  bool StoreText(StoryRecord &record, const FieldSpec &format, const std::string &token) {
+  bool StoreText(StoryRecord &record, const FieldFormat &format, const std::string &token) {
     size_t limit = format.kind == FieldKind::Text ? kTextFieldBytes : kNameFieldBytes;
     if (token.size() > limit) {
       std::string shown =
@@ -99,7 +99,7 @@ private:
 } // namespace
 
 const char *FieldName(int field) {
-  return kFieldSpecs[field].name;
+  return kFieldFormats[field].name;
 }
 
 ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string &fileName,

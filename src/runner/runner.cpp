@@ -54,23 +54,23 @@ void Runner::OnIdle() {
   if (frameRunning_) {
     frameRunning_ = false;
     host_.clock += tick_;
-    if (stretch_)
-      stretch_->elapsed += tick_;
+    if (frameRun_)
+      frameRun_->elapsed += tick_;
   }
   if (finished_)
     return;
   bool posted = false;
   for (;;) {
-    if (stretch_) {
+    if (frameRun_) {
       if (posted)
         return;
       if (WantsFrame()) {
         ++frames_;
-        ++stretch_->frames;
+        ++frameRun_->frames;
         frameRunning_ = true;
         return;
       }
-      stretch_.reset();
+      frameRun_.reset();
     }
     if (next_ == script_.size()) {
       End();
@@ -81,14 +81,14 @@ void Runner::OnIdle() {
 }
 
 bool Runner::WantsFrame() {
-  Stretch &stretch = *stretch_;
-  switch (stretch.op) {
+  FrameRun &run = *frameRun_;
+  switch (run.op) {
   case ScriptOp::Frames:
-    return stretch.frames < stretch.target;
+    return run.frames < run.target;
   case ScriptOp::Wait:
-    if (stretch.elapsed >= stretch.target)
+    if (run.elapsed >= run.target)
       return false;
-    if (tick_ == 0 && stretch.frames >= kRunnerFrameLimit)
+    if (tick_ == 0 && run.frames >= kRunnerFrameLimit)
       throw RunnerAbort{"wait: the clock stands still (tick 0) after " +
                         std::to_string(kRunnerFrameLimit) + " frames"};
     return true;
@@ -96,7 +96,7 @@ bool Runner::WantsFrame() {
     int stage = probe_.Stage();
     if (stage == 0)
       return false;
-    if (stretch.frames >= kRunnerFrameLimit)
+    if (run.frames >= kRunnerFrameLimit)
       throw RunnerAbort{"settle: stage is still " + std::to_string(stage) + " after " +
                         std::to_string(kRunnerFrameLimit) + " frames"};
     return true;
@@ -124,7 +124,7 @@ bool Runner::Execute(const ScriptCommand &command) {
   case ScriptOp::Frames:
   case ScriptOp::Wait:
   case ScriptOp::Settle:
-    stretch_ = Stretch{command.op, command.number};
+    frameRun_ = FrameRun{command.op, command.number};
     return false;
   case ScriptOp::Tick:
     tick_ = command.number;

@@ -42,7 +42,7 @@ public:
 
 private:
   // A command that lets the loop run frames: frames, wait or settle.
-  struct Stretch {
+  struct FrameRun {
     ScriptOp op;
     uint64_t target;      // frames: how many; wait: milliseconds
     uint64_t frames = 0;  // run so far
@@ -71,7 +71,7 @@ private:
   uint64_t frames_ = 0;
   bool frameRunning_ = false;
   DWORD tick_ = 16;
-  std::optional<Stretch> stretch_;
+  std::optional<FrameRun> frameRun_;
   WORD pointerX_ = 0;
   WORD pointerY_ = 0;
   bool finished_ = false; // the script will run no further command

@@ -9,7 +9,7 @@
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/question_dialog.h"
 #include "platform/sdl/screenshot.h"
-#include "platform/sdl/x11_gone_windows.h"
+#include "platform/sdl/x11_error_filter.h"
 #include "platform/win32.h"
 
 SdlHost::Video::~Video() {
@@ -26,7 +26,7 @@ bool SdlHost::Start(std::string &reason) {
   // The game takes no typed text: Xlib's input method need not parse the locale's
   // thousands of compose sequences, which would be two thirds of SDL's start-up.
   setenv("XCOMPOSEFILE", "/dev/null", 1);
-  LetGoMessagesToGoneWindows();
+  IgnoreBadWindowAfterWakeUps();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     reason = SDL_GetError();
     return false;

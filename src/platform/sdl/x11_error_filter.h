@@ -8,4 +8,4 @@
 
 // Call before SDL_Init, whose own handler passes errors on to the one found then.
 // Does nothing where libX11 cannot be loaded.
-void LetGoMessagesToGoneWindows();
+void IgnoreBadWindowAfterWakeUps();

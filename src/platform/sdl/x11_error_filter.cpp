@@ -1,4 +1,4 @@
-#include "platform/sdl/x11_gone_windows.h"
+#include "platform/sdl/x11_error_filter.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
@@ -19,7 +19,7 @@ int LetGoSendToGoneWindow(Display *display, XErrorEvent *error) {
 
 } // namespace
 
-void LetGoMessagesToGoneWindows() {
+void IgnoreBadWindowAfterWakeUps() {
   // The library SDL loads for its X11 driver; it stays loaded with the handler in it.
   void *x11 = dlopen("libX11.so.6", RTLD_NOW);
   if (!x11)

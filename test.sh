@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the project's tests (with the
-# long runs), the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# a minute of each fuzz target (longer runs: fuzz/fuzz.sh).
+# long runs), a Release build that must give no warning, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a minute of each fuzz target
+# (longer runs: fuzz/fuzz.sh).
 set -eu
 cd "$(dirname "$0")"
 scripts/install-deps.sh xvfb xdotool xfonts-base x11-apps imagemagick clang libclang-rt-14-dev
@@ -10,6 +11,11 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The build type most users pick: its inliner sees more, and warns of more.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Werror \
+  -DBUILD_TESTING=OFF -DVN_BENCHMARKS=OFF >/dev/null
+cmake --build build-release -j"$jobs"
 
 # Leaks count as failures, except those of the system libraries named in the file. The
 # desktop test draws with SDL's own software renderer, which is what the player picks

@@ -222,7 +222,8 @@ std::optional<std::string> MapGamePath(const char *name) {
       continue;
     }
     auto other = FindIgnoringCase(path, component);
-    path += "/" + other.value_or(component);
+    path += '/';
+    path += other.value_or(component);
   }
   return path;
 }

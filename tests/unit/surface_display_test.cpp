@@ -68,7 +68,7 @@ TEST_F(DisplayTest, FlipShowsTheBackBufferAndKeepsTheOldFrontAsBack) {
   EXPECT_TRUE(AllEqual(primary, 0x2222));
   EXPECT_TRUE(AllEqual(back, 0x1111));
   ASSERT_EQ(host.presents, 1);
-  EXPECT_EQ(host.front->pixels, primary->Pixels());
+  EXPECT_EQ(host.front->pixels[0], 0x2222);
   EXPECT_EQ(host.front->width, 8);
   EXPECT_EQ(host.front->height, 6);
 

@@ -1,0 +1,186 @@
+#include "reader/reader.h"
+
+#include <algorithm>
+
+#include "reader/replayed_pages.h"
+
+namespace {
+
+constexpr int wheelLines = 3;
+
+bool IsPageKey(ReaderInput input) {
+  return input == ReaderInput::Enter || input == ReaderInput::Space ||
+         input == ReaderInput::PageDown || input == ReaderInput::Down;
+}
+
+bool OpensBacklog(ReaderInput input) {
+  return input == ReaderInput::WheelUp || input == ReaderInput::PageUp || input == ReaderInput::Up;
+}
+
+bool IsPressOrClick(ReaderInput input) {
+  return input != ReaderInput::KeyUp && input != ReaderInput::CtrlUp &&
+         input != ReaderInput::FocusLost;
+}
+
+// The flash of a load: the game shows a page it has not turned to.
+bool LoadStarted(const GameView &before, const GameView &now) {
+  return now.inGame && now.stage == 5 && !(before.inGame && before.stage == 5);
+}
+
+} // namespace
+
+ReaderAnswer Reader::Handle(ReaderInput input, int key, uint32_t now) {
+  if (input == ReaderInput::FocusLost) {
+    keys_.Stop();
+    return ReaderAnswer::Pass;
+  }
+  if (IsPressOrClick(input) && input != ReaderInput::AutoKey && auto_.On()) {
+    auto_.SetOn(false);
+    Changed();
+  }
+  if (cover_ != Cover::None)
+    return HandleCovered(input);
+  return HandlePlay(input, key, now);
+}
+
+ReaderAnswer Reader::HandleCovered(ReaderInput input) {
+  if (input == ReaderInput::Close) {
+    Open(Cover::None);
+    return last_.inGame ? ReaderAnswer::AskLeave : ReaderAnswer::Pass;
+  }
+  if (cover_ == Cover::Backlog)
+    return HandleBacklog(input);
+  if (IsPressOrClick(input))
+    Open(Cover::None);
+  return ReaderAnswer::Take;
+}
+
+ReaderAnswer Reader::HandleBacklog(ReaderInput input) {
+  switch (input) {
+  case ReaderInput::Up:
+    Scroll(1);
+    break;
+  case ReaderInput::WheelUp:
+    Scroll(wheelLines);
+    break;
+  case ReaderInput::PageUp:
+    Scroll(backlogRows - 1);
+    break;
+  case ReaderInput::Down:
+    Scroll(-1);
+    break;
+  case ReaderInput::WheelDown:
+    Scroll(-wheelLines);
+    break;
+  case ReaderInput::PageDown:
+    Scroll(-(backlogRows - 1));
+    break;
+  case ReaderInput::Escape:
+  case ReaderInput::Click:
+  case ReaderInput::RightClick:
+    Open(Cover::None);
+    break;
+  default:
+    break;
+  }
+  return ReaderAnswer::Take;
+}
+
+ReaderAnswer Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
+  const bool playing = last_.inGame;
+  if (IsPageKey(input)) {
+    if (playing)
+      keys_.Press(key, now);
+    return ReaderAnswer::Take;
+  }
+  if (OpensBacklog(input)) {
+    if (playing && !backlog_.Pages().empty())
+      Open(Cover::Backlog);
+    return ReaderAnswer::Take;
+  }
+  switch (input) {
+  case ReaderInput::KeyUp:
+    keys_.Release(key);
+    return ReaderAnswer::Take;
+  case ReaderInput::WheelDown:
+    if (playing)
+      keys_.Turn();
+    return ReaderAnswer::Take;
+  case ReaderInput::CtrlDown:
+  case ReaderInput::CtrlUp:
+    keys_.SetReadOn(input == ReaderInput::CtrlDown);
+    return ReaderAnswer::Take;
+  case ReaderInput::Escape:
+    return playing ? ReaderAnswer::AskLeave : ReaderAnswer::Take;
+  case ReaderInput::Close:
+    return playing ? ReaderAnswer::AskLeave : ReaderAnswer::Pass;
+  case ReaderInput::AutoKey:
+    auto_.Toggle();
+    Changed();
+    return ReaderAnswer::Take;
+  case ReaderInput::HelpKey:
+    Open(Cover::Help);
+    return ReaderAnswer::Take;
+  default:
+    return ReaderAnswer::Pass;
+  }
+}
+
+void Reader::Open(Cover cover) {
+  cover_ = cover;
+  keys_.Stop();
+  if (cover == Cover::Backlog) {
+    lines_ = backlog_.Lines();
+    scroll_ = 0;
+  } else {
+    lines_.clear();
+  }
+  Changed();
+}
+
+void Reader::Scroll(int lines) {
+  if (lines < 0 && scroll_ == 0) {
+    Open(Cover::None);
+    return;
+  }
+  const int most = std::max(0, static_cast<int>(lines_.size()) - backlogRows);
+  scroll_ = std::clamp(scroll_ + lines, 0, most);
+  Changed();
+}
+
+int Reader::FirstBacklogLine() const {
+  return std::max(0, static_cast<int>(lines_.size()) - backlogRows - scroll_);
+}
+
+void Reader::FrameEnded(const GameView &view, uint32_t now) {
+  if (LoadStarted(last_, view))
+    backlog_.Rebuild(ReplayedPages(view.scenarioIndex, view.recordIndex, Backlog::kept), view);
+  backlog_.Observe(view);
+  last_ = view;
+  if (auto_.Due(view, cover_ != Cover::None, now))
+    keys_.Turn();
+  Tick(now);
+}
+
+bool Reader::EnterDown(uint32_t now) {
+  return cover_ == Cover::None && keys_.EnterDown(now);
+}
+
+void Reader::QuestionAnswered() {
+  auto_.SetOn(false);
+  keys_.Stop();
+  Changed();
+}
+
+void Reader::Notify(const std::string &utf8, uint32_t now) {
+  notice_ = utf8;
+  noticeUntil_ = now + noticeMs;
+  Changed();
+}
+
+void Reader::Tick(uint32_t now) {
+  if (!notice_.empty() && static_cast<int32_t>(now - noticeUntil_) >= 0) {
+    notice_.clear();
+    Changed();
+  }
+}

@@ -12,6 +12,7 @@ public:
   void FrameEnded() override;
   bool HoldsGame() override { return reader_.Holds(); }
   void QuestionAnswered() override { reader_.QuestionAnswered(); }
+  void FileOpened(const char *utf8Name) override { reader_.FileOpened(utf8Name); }
   void Notify(const std::string &utf8) override;
   bool OverlayChanged() override;
   PixelView DrawOver(const PixelView &picture) override;

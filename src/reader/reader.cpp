@@ -1,6 +1,7 @@
 #include "reader/reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "reader/replayed_pages.h"
 
@@ -22,9 +23,10 @@ bool IsPressOrClick(ReaderInput input) {
          input != ReaderInput::FocusLost;
 }
 
-// The flash of a load: the game shows a page it has not turned to.
-bool LoadStarted(const GameView &before, const GameView &now) {
-  return now.inGame && now.stage == 5 && !(before.inGame && before.stage == 5);
+// The save file is opened to save and to load; only a load moves the game to a page.
+bool Loaded(const GameView &before, const GameView &now) {
+  return now.inGame && (!before.inGame || before.scenarioIndex != now.scenarioIndex ||
+                        before.recordIndex != now.recordIndex);
 }
 
 } // namespace
@@ -153,7 +155,7 @@ int Reader::FirstBacklogLine() const {
 }
 
 void Reader::FrameEnded(const GameView &view, uint32_t now) {
-  if (LoadStarted(last_, view))
+  if (std::exchange(saveOpened_, false) && Loaded(last_, view))
     backlog_.Rebuild(ReplayedPages(view.scenarioIndex, view.recordIndex, Backlog::kept), view);
   backlog_.Observe(view);
   last_ = view;
@@ -164,6 +166,11 @@ void Reader::FrameEnded(const GameView &view, uint32_t now) {
 
 bool Reader::EnterDown(uint32_t now) {
   return cover_ == Cover::None && keys_.EnterDown(now);
+}
+
+void Reader::FileOpened(const std::string &utf8Name) {
+  if (utf8Name == "save\\save.txt")
+    saveOpened_ = true;
 }
 
 void Reader::QuestionAnswered() {

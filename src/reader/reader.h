@@ -56,6 +56,8 @@ public:
   void FrameEnded(const GameView &view, uint32_t now);
   // A keyboard read by the game: whether Enter is down for it.
   bool EnterDown(uint32_t now);
+  // A file the game opened (its name in UTF-8): the save file read by a load.
+  void FileOpened(const std::string &utf8Name);
   // A question was answered, by a click or a key.
   void QuestionAnswered();
   void Notify(const std::string &utf8, uint32_t now);
@@ -90,4 +92,5 @@ private:
   std::string notice_;
   uint32_t noticeUntil_ = 0;
   uint64_t revision_ = 0;
+  bool saveOpened_ = false;
 };

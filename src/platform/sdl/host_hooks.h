@@ -26,6 +26,8 @@ public:
   virtual bool HoldsGame() = 0;
   // A question was answered: a click or a key the game did not see.
   virtual void QuestionAnswered() = 0;
+  // A file the game opened, named in UTF-8 as the game gave it.
+  virtual void FileOpened(const char *utf8Name) = 0;
   // Something to tell the player, in UTF-8, such as where a screenshot went.
   virtual void Notify(const std::string &utf8) = 0;
   // Whether what DrawOver would draw has changed since it last drew.

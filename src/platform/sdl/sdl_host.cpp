@@ -137,6 +137,11 @@ void SdlHost::DetachAudio() {
   audio_.Detach();
 }
 
+void SdlHost::OnFileOpen(const char *name, bool) {
+  if (hooks_)
+    hooks_->FileOpened(name);
+}
+
 void SdlHost::OpenAudioOnceHeard() {
   if (!waitingAudio_ || !window_ || !window_->HasShown() || !waitingAudio_->HasPlayed())
     return;

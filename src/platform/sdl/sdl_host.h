@@ -36,6 +36,7 @@ public:
   void Present(const PixelView &front, bool unchanged) override;
   void AttachAudio(AudioSource *source) override;
   void DetachAudio() override;
+  void OnFileOpen(const char *name, bool found) override;
 
 private:
   struct Video {

@@ -1,12 +1,19 @@
 // The reader comforts wired to the desktop host through its hooks.
 #pragma once
 
+#include <vector>
+
 #include "platform/sdl/host_hooks.h"
 #include "reader/overlay_painter.h"
 #include "reader/reader.h"
 
 class DesktopComforts : public HostHooks {
 public:
+  DesktopComforts();
+  ~DesktopComforts() override;
+  DesktopComforts(const DesktopComforts &) = delete;
+  DesktopComforts &operator=(const DesktopComforts &) = delete;
+
   bool TakeEvent(const SDL_Event &event) override;
   void AdjustKeys(BYTE keys[256]) override;
   void FrameEnded() override;
@@ -18,9 +25,12 @@ public:
   PixelView DrawOver(const PixelView &picture) override;
 
 private:
-  void AskLeaveQuestion();
+  void PostToGame(UINT message, int x, int y);
+  void WatchPads(const SDL_Event &event);
 
   Reader reader_;
   OverlayPainter painter_;
   uint64_t drawn_ = 0; // the reader's revision last drawn
+  bool padsOn_ = false;
+  std::vector<SDL_GameController *> pads_;
 };

@@ -16,6 +16,10 @@ std::optional<ReaderInput> PressOf(SDL_Scancode scancode) {
     return ReaderInput::PageUp;
   case SDL_SCANCODE_UP:
     return ReaderInput::Up;
+  case SDL_SCANCODE_LEFT:
+    return ReaderInput::Left;
+  case SDL_SCANCODE_RIGHT:
+    return ReaderInput::Right;
   case SDL_SCANCODE_LCTRL:
   case SDL_SCANCODE_RCTRL:
     return ReaderInput::CtrlDown;
@@ -51,6 +55,41 @@ std::optional<ReaderEvent> KeyEvent(const SDL_KeyboardEvent &key) {
   return ReaderEvent{*press, scancode};
 }
 
+// A = Enter, B = the backlog, Start = the help, the d-pad = the arrows.
+std::optional<ReaderInput> ButtonPressOf(Uint8 button) {
+  switch (button) {
+  case SDL_CONTROLLER_BUTTON_A:
+    return ReaderInput::Enter;
+  case SDL_CONTROLLER_BUTTON_B:
+    return ReaderInput::BacklogButton;
+  case SDL_CONTROLLER_BUTTON_START:
+    return ReaderInput::HelpKey;
+  case SDL_CONTROLLER_BUTTON_DPAD_UP:
+    return ReaderInput::Up;
+  case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+    return ReaderInput::Down;
+  case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+    return ReaderInput::Left;
+  case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+    return ReaderInput::Right;
+  default:
+    return std::nullopt;
+  }
+}
+
+// Told apart from every scancode.
+constexpr int buttonKeyBase = SDL_NUM_SCANCODES;
+
+std::optional<ReaderEvent> ButtonEvent(const SDL_ControllerButtonEvent &button) {
+  const std::optional<ReaderInput> press = ButtonPressOf(button.button);
+  if (!press)
+    return std::nullopt;
+  const int key = buttonKeyBase + button.button;
+  if (button.type == SDL_CONTROLLERBUTTONUP)
+    return ReaderEvent{ReaderInput::KeyUp, key};
+  return ReaderEvent{*press, key};
+}
+
 } // namespace
 
 std::optional<ReaderEvent> ReaderEventFor(const SDL_Event &event) {
@@ -58,6 +97,14 @@ std::optional<ReaderEvent> ReaderEventFor(const SDL_Event &event) {
   case SDL_KEYDOWN:
   case SDL_KEYUP:
     return KeyEvent(event.key);
+  case SDL_CONTROLLERBUTTONDOWN:
+  case SDL_CONTROLLERBUTTONUP:
+    return ButtonEvent(event.cbutton);
+  // What a held button was doing ends with its pad.
+  case SDL_CONTROLLERDEVICEREMOVED:
+    return ReaderEvent{ReaderInput::FocusLost, 0};
+  case SDL_MOUSEMOTION:
+    return ReaderEvent{ReaderInput::PointerMoved, 0};
   case SDL_MOUSEWHEEL:
     if (event.wheel.y == 0)
       return std::nullopt;

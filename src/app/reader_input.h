@@ -12,6 +12,6 @@ struct ReaderEvent {
   int key; // the scancode, for a key's release to find its press
 };
 
-// Nothing for an event the reader has no word for (pointer moves, window changes,
-// the desktop's own keys F11 and F12, Tab).
+// Nothing for an event the reader has no word for (window changes, the desktop's own
+// keys F11 and F12, Tab).
 std::optional<ReaderEvent> ReaderEventFor(const SDL_Event &event);

@@ -10,6 +10,8 @@ GameView TakeGameView() {
   view.stage = game.stage;
   view.choice = game.choiceMode != 0;
   view.selectedChoice = game.selectedChoice;
+  view.choiceCount = game.choiceCount;
+  view.extraItem = game.extraItemEnabled != 0;
   view.pictureOnly = game.pictureOnly != 0;
   view.windowHidden = game.windowHidden != 0;
   view.scenarioIndex = game.scenarioIndex;

@@ -9,6 +9,8 @@ struct GameView {
   int stage = 0;
   bool choice = false;
   int selectedChoice = 0;
+  int choiceCount = 0;
+  bool extraItem = false; // the title's third item can be chosen
   bool pictureOnly = false;
   bool windowHidden = false;
   int scenarioIndex = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "reader/replayed_pages.h"
+#include "reader/targets.h"
 
 namespace {
 
@@ -31,17 +32,21 @@ bool Loaded(const GameView &before, const GameView &now) {
 
 } // namespace
 
-ReaderAnswer Reader::Handle(ReaderInput input, int key, uint32_t now) {
+ReaderAction Reader::Handle(ReaderInput input, int key, uint32_t now) {
   if (input == ReaderInput::FocusLost) {
     keys_.Stop();
-    return ReaderAnswer::Pass;
+    return {ReaderAnswer::Pass};
+  }
+  if (input == ReaderInput::PointerMoved) {
+    navigated_ = false;
+    return {ReaderAnswer::Pass};
   }
   if (IsPressOrClick(input) && input != ReaderInput::AutoKey && auto_.On()) {
     auto_.SetOn(false);
     Changed();
   }
   if (cover_ != Cover::None)
-    return HandleCovered(input);
+    return {HandleCovered(input)};
   return HandlePlay(input, key, now);
 }
 
@@ -80,6 +85,7 @@ ReaderAnswer Reader::HandleBacklog(ReaderInput input) {
   case ReaderInput::Escape:
   case ReaderInput::Click:
   case ReaderInput::RightClick:
+  case ReaderInput::BacklogButton:
     Open(Cover::None);
     break;
   default:
@@ -88,44 +94,80 @@ ReaderAnswer Reader::HandleBacklog(ReaderInput input) {
   return ReaderAnswer::Take;
 }
 
-ReaderAnswer Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
+ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
   const bool playing = last_.inGame;
+  if (const std::optional<ReaderAction> move = Navigate(input))
+    return *move;
+  if (input == ReaderInput::Enter && EnterClicks()) {
+    navigated_ = false;
+    return {ReaderAnswer::Click};
+  }
   if (IsPageKey(input)) {
     if (playing)
       keys_.Press(key, now);
-    return ReaderAnswer::Take;
+    return {ReaderAnswer::Take};
   }
-  if (OpensBacklog(input)) {
+  if (OpensBacklog(input) || input == ReaderInput::BacklogButton) {
     if (playing && !backlog_.Pages().empty())
       Open(Cover::Backlog);
-    return ReaderAnswer::Take;
+    return {ReaderAnswer::Take};
   }
   switch (input) {
   case ReaderInput::KeyUp:
     keys_.Release(key);
-    return ReaderAnswer::Take;
+    return {ReaderAnswer::Take};
   case ReaderInput::WheelDown:
     if (playing)
       keys_.Turn();
-    return ReaderAnswer::Take;
+    return {ReaderAnswer::Take};
   case ReaderInput::CtrlDown:
   case ReaderInput::CtrlUp:
     keys_.SetReadOn(input == ReaderInput::CtrlDown);
-    return ReaderAnswer::Take;
+    return {ReaderAnswer::Take};
   case ReaderInput::Escape:
-    return playing ? ReaderAnswer::AskLeave : ReaderAnswer::Take;
+    return {playing ? ReaderAnswer::AskLeave : ReaderAnswer::Take};
   case ReaderInput::Close:
-    return playing ? ReaderAnswer::AskLeave : ReaderAnswer::Pass;
+    return {playing ? ReaderAnswer::AskLeave : ReaderAnswer::Pass};
   case ReaderInput::AutoKey:
     auto_.Toggle();
     Changed();
-    return ReaderAnswer::Take;
+    return {ReaderAnswer::Take};
   case ReaderInput::HelpKey:
     Open(Cover::Help);
-    return ReaderAnswer::Take;
+    return {ReaderAnswer::Take};
   default:
-    return ReaderAnswer::Pass;
+    return {ReaderAnswer::Pass};
   }
+}
+
+// Left and right always; up and down where they turn no page and open no backlog:
+// on the title and among a choice's answers.
+std::optional<ReaderAction> Reader::Navigate(ReaderInput input) {
+  const bool upDown = !last_.inGame || last_.choice;
+  int step = 0;
+  if (input == ReaderInput::Right || (upDown && input == ReaderInput::Down))
+    step = 1;
+  else if (input == ReaderInput::Left || (upDown && input == ReaderInput::Up))
+    step = -1;
+  else
+    return std::nullopt;
+  const std::optional<Target> target = NextTarget(last_, step);
+  if (!target)
+    return ReaderAction{ReaderAnswer::Take};
+  navigated_ = true;
+  // Where the game will have it once the move has been handled.
+  last_.mouseX = target->x;
+  last_.mouseY = target->y;
+  return ReaderAction{ReaderAnswer::MovePointer, target->x, target->y};
+}
+
+// In a game Enter keeps its own meaning (a page, or the answer under the pointer)
+// except on a command-bar button the arrows went to.
+bool Reader::EnterClicks() const {
+  const std::optional<Target> target = TargetUnderPointer(last_);
+  if (!target)
+    return false;
+  return !last_.inGame || (navigated_ && target->barButton);
 }
 
 void Reader::Open(Cover cover) {

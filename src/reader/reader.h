@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ enum class ReaderInput {
   Down,
   PageUp,
   Up,
+  Left,
+  Right,
   KeyUp, // the release of any of the above
   WheelDown,
   WheelUp,
@@ -28,7 +31,9 @@ enum class ReaderInput {
   Escape,
   AutoKey,
   HelpKey,
+  BacklogButton, // opens the backlog, or closes it
   OtherKey,
+  PointerMoved,
   Click,
   RightClick,
   Close, // the window's close button
@@ -36,9 +41,17 @@ enum class ReaderInput {
 };
 
 enum class ReaderAnswer {
-  Pass,     // the game sees the input as it came
-  Take,     // the game does not see it
-  AskLeave, // taken; the game is to ask the leave question
+  Pass,        // the game sees the input as it came
+  Take,        // the game does not see it
+  AskLeave,    // taken; the game is to ask the leave question
+  MovePointer, // taken; the pointer goes to (x, y)
+  Click,       // taken; a click where the pointer is
+};
+
+struct ReaderAction {
+  ReaderAnswer answer;
+  int x = 0;
+  int y = 0;
 };
 
 enum class Cover { None, Backlog, Help };
@@ -51,7 +64,7 @@ public:
   explicit Reader(AutoTiming timing = {}) : auto_(timing) {}
 
   // `key` tells keys apart for their releases.
-  ReaderAnswer Handle(ReaderInput input, int key, uint32_t now);
+  ReaderAction Handle(ReaderInput input, int key, uint32_t now);
   // After each frame, with the game as it left it.
   void FrameEnded(const GameView &view, uint32_t now);
   // A keyboard read by the game: whether Enter is down for it.
@@ -77,7 +90,11 @@ public:
 private:
   ReaderAnswer HandleCovered(ReaderInput input);
   ReaderAnswer HandleBacklog(ReaderInput input);
-  ReaderAnswer HandlePlay(ReaderInput input, int key, uint32_t now);
+  ReaderAction HandlePlay(ReaderInput input, int key, uint32_t now);
+  // Arrows and the d-pad: nothing when they mean something else here.
+  std::optional<ReaderAction> Navigate(ReaderInput input);
+  // Enter: a click on a title item, or on the button the arrows went to.
+  bool EnterClicks() const;
   void Open(Cover cover);
   void Scroll(int lines);
   void Changed() { ++revision_; }
@@ -93,4 +110,5 @@ private:
   uint32_t noticeUntil_ = 0;
   uint64_t revision_ = 0;
   bool saveOpened_ = false;
+  bool navigated_ = false; // the pointer is where the arrows put it
 };

@@ -19,7 +19,7 @@ GameView Page(int record, const std::string &utf8, bool choice = false) {
 
 class ReaderTest : public ::testing::Test {
 protected:
-  ReaderAnswer Do(ReaderInput input, int key = 0) { return reader.Handle(input, key, now); }
+  ReaderAnswer Do(ReaderInput input, int key = 0) { return reader.Handle(input, key, now).answer; }
   // A frame at `now`, the game reading its keys first as a play frame does.
   bool Frame(const GameView &view) {
     const bool enter = reader.EnterDown(now);
@@ -47,8 +47,8 @@ TEST_F(ReaderTest, PageKeysTurnOnlyInAGame) {
   EXPECT_EQ(Do(ReaderInput::Enter, 40), ReaderAnswer::Take);
   EXPECT_FALSE(Frame(GameView{}));
   Frame(Page(1, "あ"));
-  for (ReaderInput key : {ReaderInput::Enter, ReaderInput::Space, ReaderInput::PageDown,
-                          ReaderInput::Down}) {
+  for (ReaderInput key :
+       {ReaderInput::Enter, ReaderInput::Space, ReaderInput::PageDown, ReaderInput::Down}) {
     Do(key, 7);
     Do(ReaderInput::KeyUp, 7);
     EXPECT_TRUE(Frame(Page(1, "あ")));

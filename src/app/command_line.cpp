@@ -6,9 +6,11 @@
 
 const char *const usageText =
     "Usage:\n"
-    "  vnplayer [--window] [GAME_DIR]\n"
+    "  vnplayer [--window] [--faithful] [GAME_DIR]\n"
     "      Play the story in GAME_DIR (default: the current directory), full screen\n"
-    "      or, with --window, in a window.\n"
+    "      or, with --window, in a window. --faithful takes the keys, buttons and\n"
+    "      wheel exactly as the original program did: no backlog, no auto-advance,\n"
+    "      Enter a page a frame, Escape leaving at once. F1 shows the keys.\n"
     "  vnplayer --headless [--fail OP]... [--log-opens] --script FILE [GAME_DIR]\n"
     "      Run the story without a window, driven by the commands in FILE, and print\n"
     "      what happens as JSON lines. --fail OP makes a platform operation fail from\n"
@@ -43,8 +45,8 @@ void CheckCombination(const CommandLine &line) {
     throw UsageError("--fail, --log-opens and --script go with --headless");
   if (line.mode != RunMode::Check && !line.graphFile.empty())
     throw UsageError("--graph goes with --check");
-  if (line.mode != RunMode::Desktop && line.windowed)
-    throw UsageError("--window goes only with playing the story");
+  if (line.mode != RunMode::Desktop && (line.windowed || line.faithful))
+    throw UsageError("--window and --faithful go only with playing the story");
 }
 
 } // namespace
@@ -65,6 +67,8 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
     }
     if (argument == "--window")
       line.windowed = true;
+    else if (argument == "--faithful")
+      line.faithful = true;
     else if (argument == "--headless")
       SetMode(line, RunMode::Headless, argument);
     else if (argument == "--check")

@@ -10,6 +10,7 @@ enum class RunMode { Desktop, Headless, Check, Help, Version };
 struct CommandLine {
   RunMode mode = RunMode::Desktop;
   bool windowed = false;
+  bool faithful = false; // the desktop without its reader comforts
   std::vector<std::string> faults;
   bool logOpens = false;
   std::string scriptFile;

@@ -3,5 +3,11 @@
 
 #include <string>
 
+struct DesktopOptions {
+  bool windowed = false;
+  // The original program's input exactly, without the reader comforts.
+  bool faithful = false;
+};
+
 // Returns the process's exit status.
-int RunDesktop(bool windowed, const std::string &gameDirectory);
+int RunDesktop(const DesktopOptions &options, const std::string &gameDirectory);

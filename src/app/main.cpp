@@ -27,7 +27,7 @@ int Play(const CommandLine &line) {
   }
   if (!EnterGameDirectory(line.gameDirectory))
     return 2;
-  return RunDesktop(line.windowed, GameDirectory());
+  return RunDesktop({line.windowed, line.faithful}, GameDirectory());
 }
 
 } // namespace

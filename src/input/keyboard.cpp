@@ -1,5 +1,7 @@
 #include "input/keyboard.h"
 
+#include <cstring>
+
 #include "core/game_state.h"
 #include "input/leave_question.h"
 #include "platform/win32.h"
@@ -21,6 +23,20 @@ bool PointerOverHideButton() {
 
 bool KeyDown(const BYTE keys[256], BYTE code) {
   return (keys[code] & 0x80) != 0;
+}
+
+// A device left unacquired while the window is active is taken back; while the window
+// is inactive it cannot be, and the read counts every key as released.
+HRESULT ReadKeyboard(BYTE keys[256]) {
+  HRESULT result = keyboardDevice->GetDeviceState(256, keys);
+  if (result == DIERR_NOTACQUIRED || result == DIERR_INPUTLOST) {
+    if (keyboardDevice->Acquire() != DI_OK) {
+      std::memset(keys, 0, 256);
+      return DI_OK;
+    }
+    result = keyboardDevice->GetDeviceState(256, keys);
+  }
+  return result;
 }
 
 } // namespace
@@ -55,7 +71,7 @@ int InitKeyboard() {
 
 int PollKeyboard() {
   BYTE keys[256] = {};
-  if (!keyboardDevice || keyboardDevice->GetDeviceState(sizeof keys, keys) != DI_OK) {
+  if (!keyboardDevice || ReadKeyboard(keys) != DI_OK) {
     Report("DINPUTキーボードバッテン");
     return 0;
   }

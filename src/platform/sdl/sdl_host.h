@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/host_hooks.h"
 #include "platform/sdl/sdl_window.h"
 
 class QuestionDialog;
@@ -23,6 +24,8 @@ public:
 
   // SDL's video; false when there is no display, with SDL's reason.
   bool Start(std::string &reason);
+  // What is added around the game; none by default. Kept, not owned.
+  void SetHooks(HostHooks *hooks) { hooks_ = hooks; }
 
   void Idle() override;
   DWORD Now() override { return SDL_GetTicks(); }
@@ -33,6 +36,7 @@ public:
   void Present(const PixelView &front, bool unchanged) override;
   void AttachAudio(AudioSource *source) override;
   void DetachAudio() override;
+  void OnFileOpen(const char *name, bool found) override;
 
 private:
   struct Video {
@@ -48,6 +52,12 @@ private:
   bool PostPointerWhereItIs();
   bool RequestClose();
   void OpenAudioOnceHeard();
+  // Events one by one, those the hooks do not take made the game's; true when posted.
+  bool TakeEvents();
+  // While the hooks hold the game: their events, the window's own, nothing for the game.
+  void Hold();
+  void HeldEvent(const SDL_Event &event);
+  void RefreshOverlay();
   void HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window,
                         const PixelView &onScreen);
   int RunDialog(QuestionDialog &dialog, SdlWindow &window, const PixelView *behind);
@@ -61,6 +71,7 @@ private:
   FramePacer pacer_;
   AudioOutput audio_;
   AudioSource *waitingAudio_ = nullptr; // until the first picture is on screen and music plays
+  HostHooks *hooks_ = nullptr;
   bool closePending_ = false;
   bool closePosted_ = false;
 };

@@ -119,14 +119,23 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::Show(const PixelView &picture, bool unchanged) {
   if (!over_ && HasShown() && (unchanged || SameAsShown(picture)))
     return;
+  Keep(picture);
+  Upload(Shown());
+  over_ = false;
+}
+
+void SdlWindow::ShowWith(const PixelView &picture, const PixelView &over) {
+  Keep(picture);
+  ShowOver(over);
+}
+
+void SdlWindow::Keep(const PixelView &picture) {
   const size_t width = picture.width;
   shown_.resize(width * picture.height);
   for (int y = 0; y < picture.height; ++y)
     std::memcpy(&shown_[y * width], picture.pixels + static_cast<size_t>(y) * picture.pitch,
                 width * 2);
   shownSize_ = {picture.width, picture.height};
-  Upload(Shown());
-  over_ = false;
 }
 
 void SdlWindow::ShowOver(const PixelView &picture) {

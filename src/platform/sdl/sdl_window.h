@@ -30,6 +30,8 @@ public:
   void Show(const PixelView &picture, bool unchanged);
   // Shows a picture over the game's, such as a dialog, until the next Show or Uncover.
   void ShowOver(const PixelView &picture);
+  // Takes the game's picture and shows `over` in its place, with one present.
+  void ShowWith(const PixelView &picture, const PixelView &over);
   // Shows the game's picture again (black before the first).
   void Uncover();
   // Presents the picture on screen again, after the window was uncovered or resized.
@@ -48,6 +50,7 @@ private:
       : window_(window), renderer_(renderer), size_(picture) {}
   static std::unique_ptr<SdlWindow> Wrap(SDL_Window *window, PixelSize picture);
   bool SameAsShown(const PixelView &picture) const;
+  void Keep(const PixelView &picture);
   void Upload(const PixelView &picture);
   PixelSize OutputSize() const;
   Placement Place() const;

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/desktop_main.h"
+#include "app/desktop_settings.h"
 #include "app/game_directory.h"
 #include "app/headless_main.h"
 #include "checker/story_checker.h"
@@ -14,7 +15,7 @@ namespace {
 int Play(const CommandLine &line) {
   switch (line.mode) {
   case RunMode::Help:
-    std::cout << usageText;
+    std::cout << UsageText(RememberedSettings().Path());
     return 0;
   case RunMode::Version:
     std::cout << "vnplayer " << VNPLAYER_VERSION << "\n";
@@ -28,7 +29,7 @@ int Play(const CommandLine &line) {
   }
   if (!EnterGameDirectory(line.gameDirectory))
     return 2;
-  return RunDesktop(line.windowed, GameDirectory());
+  return RunDesktop(line, GameDirectory());
 }
 
 } // namespace
@@ -46,7 +47,7 @@ int main(int argc, char **argv) {
     CloseGameFiles();
     return code;
   } catch (const UsageError &error) {
-    std::cerr << "vnplayer: " << error.what() << "\n" << usageText;
+    std::cerr << "vnplayer: " << error.what() << "\n" << UsageText(RememberedSettings().Path());
     return 2;
   }
 }

@@ -24,8 +24,6 @@ struct Settings {
   bool operator==(const Settings &) const = default;
 };
 
-constexpr int kVolumeStep = 10;
-
 struct ParsedSettings {
   Settings settings;
   std::vector<std::string> ignored; // one message per ignored line, "line N: ..."

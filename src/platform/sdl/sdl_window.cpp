@@ -79,8 +79,11 @@ SDL_Renderer *CreateRenderer(SDL_Window *window) {
 
 } // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::OpenGame(const std::string &titleUtf8, bool windowed) {
-  const PixelSize size = FitWindow(UsableDesktop());
+std::unique_ptr<SdlWindow> SdlWindow::OpenGame(const std::string &titleUtf8, bool windowed,
+                                               PixelSize windowSize) {
+  const PixelSize usable = UsableDesktop();
+  const bool fits = windowSize.width <= usable.width && windowSize.height <= usable.height;
+  const PixelSize size = fits ? windowSize : FitWindow(usable);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_Window *window = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
@@ -198,13 +201,20 @@ void SdlWindow::Redraw() {
                         placement.area.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &area);
   }
+  if (overlay_)
+    overlay_(renderer_, placement.area);
   SDL_RenderPresent(renderer_);
 }
 
 void SdlWindow::ToggleFullScreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window_, FullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   Redraw();
+}
+
+PixelSize SdlWindow::WindowSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {width, height};
 }
 
 PicturePoint SdlWindow::ToPicture(int windowX, int windowY) const {

@@ -26,7 +26,7 @@ public:
 
   // The synth's own level: the demo's pieces peak at -6 to -1 dBFS on both Debian
   // soundfonts (FluidSynth's 0.2 left them near -21).
-  static constexpr double gain = 0.2;
+  static constexpr double gain = 1.45;
   // A stop or a new piece ends the old one over this many frames (5 ms), not in one step.
   static constexpr int fadeFrames = sampleRate / 200;
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/sdl/x11_full_screen.h"
+
 namespace {
 
 constexpr PixelSize kMinimumWindow{320, 240};
@@ -92,7 +94,12 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenGame(const std::string &titleUtf8, boo
   SDL_SetWindowMinimumSize(window, kMinimumWindow.width, kMinimumWindow.height);
   if (windowed)
     FitFrameOnDesktop(window);
-  return Wrap(window, kGamePicture);
+  else
+    FillScreenOnX11(window);
+  std::unique_ptr<SdlWindow> wrapped = Wrap(window, kGamePicture);
+  if (wrapped)
+    wrapped->windowedSize_ = size;
+  return wrapped;
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::OpenPlain(const std::string &titleUtf8, PixelSize size) {
@@ -207,7 +214,16 @@ void SdlWindow::Redraw() {
 }
 
 void SdlWindow::ToggleFullScreen() {
-  SDL_SetWindowFullscreen(window_, FullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (FullScreen()) {
+    SDL_SetWindowFullscreen(window_, 0);
+    // Without a window manager the window would keep the screen's size.
+    SDL_SetWindowSize(window_, windowedSize_.width, windowedSize_.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  } else {
+    windowedSize_ = WindowSize();
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    FillScreenOnX11(window_);
+  }
   Redraw();
 }
 

@@ -69,4 +69,5 @@ private:
   PixelSize shownSize_{0, 0};
   bool over_ = false; // the texture holds something other than shown_
   std::function<void(SDL_Renderer *, const PixelRect &)> overlay_;
+  PixelSize windowedSize_ = kGamePicture; // to go back to from full screen
 };

@@ -50,15 +50,15 @@ private:
   std::vector<IDirectDrawSurface7 *> surfaces_;
 };
 
-constexpr DWORD kKOpaque = DDBLT_WAIT;
-constexpr DWORD kKKeyed = DDBLT_WAIT | DDBLT_KEYSRC;
+constexpr DWORD kOpaque = DDBLT_WAIT;
+constexpr DWORD kKeyed = DDBLT_WAIT | DDBLT_KEYSRC;
 
 void OpaqueBlt800x600(benchmark::State &state) {
   Display display;
   IDirectDrawSurface7 *back = display.Picture(800, 600, false);
   IDirectDrawSurface7 *background = display.Picture(800, 600, false);
   for (auto _ : state) {
-    back->Blt(nullptr, background, nullptr, kKOpaque, nullptr);
+    back->Blt(nullptr, background, nullptr, kOpaque, nullptr);
     benchmark::ClobberMemory();
   }
 }
@@ -70,7 +70,7 @@ void KeyedBlt404x572(benchmark::State &state) {
   IDirectDrawSurface7 *character = display.Picture(404, 572, true);
   RECT dest{198, 28, 602, 600};
   for (auto _ : state) {
-    back->Blt(&dest, character, nullptr, kKKeyed, nullptr);
+    back->Blt(&dest, character, nullptr, kKeyed, nullptr);
     benchmark::ClobberMemory();
   }
 }
@@ -82,7 +82,7 @@ void KeyedScaledBlt640x140To700x150(benchmark::State &state) {
   IDirectDrawSurface7 *window = display.Picture(640, 140, true);
   RECT dest{50, 430, 750, 580};
   for (auto _ : state) {
-    back->Blt(&dest, window, nullptr, kKKeyed, nullptr);
+    back->Blt(&dest, window, nullptr, kKeyed, nullptr);
     benchmark::ClobberMemory();
   }
 }

@@ -34,13 +34,14 @@ double ProcessSeconds() {
 void BM_SynthInRealTime(benchmark::State &state) {
   const std::string piece = std::string(VN_DEMO_STORY) + "/" + pieces[state.range(0)];
   const auto file = ReadPiece(piece);
-  const auto soundFont = FindSoundFont();
-  if (!file || !soundFont) {
+  std::string complaint;
+  const auto soundFonts = SoundFontsInOrder(CurrentSoundFontSearch(), complaint);
+  if (!file || soundFonts.empty()) {
     state.SkipWithError("no piece or no soundfont");
     return;
   }
-  state.SetLabel(pieces[state.range(0)] + std::string(" with ") + *soundFont);
-  MusicSynth synth(*soundFont);
+  state.SetLabel(pieces[state.range(0)] + std::string(" with ") + soundFonts.front());
+  MusicSynth synth(SoundFontSearch{soundFonts.front(), "", "", ""});
   synth.WaitUntilReady();
   AudioOutput output;
   output.Attach(&synth);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kKGlyphsPerPage = 72;
-constexpr int kKGlyphsPerLine = 24;
+constexpr int kGlyphsPerPage = 72;
+constexpr int kGlyphsPerLine = 24;
 
 const std::string &PageText() {
   static const std::string text =
@@ -43,9 +43,9 @@ void DrawGlyph(IDirectDrawSurface7 *backBuffer, int x, int y, const char *glyph)
 
 void DrawPage(IDirectDrawSurface7 *backBuffer) {
   const std::string &text = PageText();
-  for (int i = 0; i < kKGlyphsPerPage; ++i) {
-    int line = i / kKGlyphsPerLine;
-    DrawGlyph(backBuffer, 78 + 26 * (i % kKGlyphsPerLine), 440 + (line == 0 ? 1 : 26 * line),
+  for (int i = 0; i < kGlyphsPerPage; ++i) {
+    int line = i / kGlyphsPerLine;
+    DrawGlyph(backBuffer, 78 + 26 * (i % kGlyphsPerLine), 440 + (line == 0 ? 1 : 26 * line),
               text.c_str() + 2 * i);
   }
 }
@@ -56,7 +56,7 @@ void BM_PageOfGlyphs(benchmark::State &state) {
   DrawPage(backBuffer.operator->());
   for (auto _ : state)
     DrawPage(backBuffer.operator->());
-  state.SetItemsProcessed(state.iterations() * kKGlyphsPerPage);
+  state.SetItemsProcessed(state.iterations() * kGlyphsPerPage);
 }
 BENCHMARK(BM_PageOfGlyphs)->Unit(benchmark::kMicrosecond);
 
@@ -65,12 +65,12 @@ BENCHMARK(BM_PageOfGlyphs)->Unit(benchmark::kMicrosecond);
 void BM_PageOfGlyphsPixelsOnly(benchmark::State &state) {
   std::optional<FontFile> file = MatchFontFile("MS PGothic");
   std::unique_ptr<FontFace> face = FontFace::Open(file->path, file->index);
-  std::u32string points = Cp932ToCodePoints(PageText().substr(0, 2 * kKGlyphsPerPage));
+  std::u32string points = Cp932ToCodePoints(PageText().substr(0, 2 * kGlyphsPerPage));
   Canvas canvas(800, 600, 0);
   auto draw = [&] {
     for (size_t i = 0; i < points.size(); ++i) {
-      const long long x = 78 + 26 * (i % kKGlyphsPerLine);
-      const long long y = 441 + 26 * (i / kKGlyphsPerLine);
+      const long long x = 78 + 26 * (i % kGlyphsPerLine);
+      const long long y = 441 + 26 * (i / kGlyphsPerLine);
       const std::u32string_view glyph(&points[i], 1);
       face->Draw(canvas.Target(), 23, x + 1, y + 1, glyph, 0);
       face->Draw(canvas.Target(), 23, x, y, glyph, 0xFFFFFF);
@@ -79,22 +79,22 @@ void BM_PageOfGlyphsPixelsOnly(benchmark::State &state) {
   draw();
   for (auto _ : state)
     draw();
-  state.SetItemsProcessed(state.iterations() * kKGlyphsPerPage);
+  state.SetItemsProcessed(state.iterations() * kGlyphsPerPage);
 }
 BENCHMARK(BM_PageOfGlyphsPixelsOnly)->Unit(benchmark::kMicrosecond);
 
 // A face opened afresh, every glyph rendered by FreeType: the first sight of a page.
 void BM_PageRenderedAfresh(benchmark::State &state) {
   std::optional<FontFile> file = MatchFontFile("MS PGothic");
-  std::u32string points = Cp932ToCodePoints(PageText().substr(0, 2 * kKGlyphsPerPage));
+  std::u32string points = Cp932ToCodePoints(PageText().substr(0, 2 * kGlyphsPerPage));
   Canvas canvas(800, 600, 0);
   for (auto _ : state) {
     std::unique_ptr<FontFace> face = FontFace::Open(file->path, file->index);
     for (size_t i = 0; i < points.size(); ++i)
-      face->Draw(canvas.Target(), 23, 78 + 26 * (i % kKGlyphsPerLine),
-                 441 + 26 * (i / kKGlyphsPerLine), std::u32string_view(&points[i], 1), 0xFFFFFF);
+      face->Draw(canvas.Target(), 23, 78 + 26 * (i % kGlyphsPerLine),
+                 441 + 26 * (i / kGlyphsPerLine), std::u32string_view(&points[i], 1), 0xFFFFFF);
   }
-  state.SetItemsProcessed(state.iterations() * kKGlyphsPerPage);
+  state.SetItemsProcessed(state.iterations() * kGlyphsPerPage);
 }
 BENCHMARK(BM_PageRenderedAfresh)->Unit(benchmark::kMicrosecond);
 

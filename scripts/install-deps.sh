@@ -3,7 +3,7 @@
 # already installed so that a second run is quick.
 set -eu
 packages="build-essential cmake pkg-config libsdl2-dev libfluidsynth-dev fluid-soundfont-gm
-timgm6mb-soundfont fonts-ipafont-gothic libfontconfig-dev libfreetype-dev libpng-dev
+timgm6mb-soundfont fluidr3mono-gm-soundfont fonts-ipafont-gothic libfontconfig-dev libfreetype-dev libpng-dev
 libgtest-dev libgmock-dev libbenchmark-dev $*"
 
 missing=""

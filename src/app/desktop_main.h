@@ -3,11 +3,7 @@
 
 #include <string>
 
-struct DesktopOptions {
-  bool windowed = false;
-  // The original program's input exactly, without the reader comforts.
-  bool faithful = false;
-};
+#include "app/command_line.h"
 
 // Returns the process's exit status.
-int RunDesktop(const DesktopOptions &options, const std::string &gameDirectory);
+int RunDesktop(const CommandLine &line, const std::string &gameDirectory);

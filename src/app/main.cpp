@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/desktop_main.h"
+#include "app/desktop_settings.h"
 #include "checker/story_checker.h"
 #include "platform/files.h"
 #include "runner/headless_main.h"
@@ -13,7 +14,7 @@ namespace {
 int Play(const CommandLine &line) {
   switch (line.mode) {
   case RunMode::Help:
-    std::cout << usageText;
+    std::cout << UsageText(RememberedSettings().Path());
     return 0;
   case RunMode::Version:
     std::cout << "vnplayer " << VNPLAYER_VERSION << "\n";
@@ -27,7 +28,7 @@ int Play(const CommandLine &line) {
   }
   if (!EnterGameDirectory(line.gameDirectory))
     return 2;
-  return RunDesktop({line.windowed, line.faithful}, GameDirectory());
+  return RunDesktop(line, GameDirectory());
 }
 
 } // namespace
@@ -45,7 +46,7 @@ int main(int argc, char **argv) {
     CloseGameFiles();
     return code;
   } catch (const UsageError &error) {
-    std::cerr << "vnplayer: " << error.what() << "\n" << usageText;
+    std::cerr << "vnplayer: " << error.what() << "\n" << UsageText(RememberedSettings().Path());
     return 2;
   }
 }

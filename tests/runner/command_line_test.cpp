@@ -68,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{{"--window", "--check", "STORY"}, 2, "--window"},
         ArgumentsCase{{"--check", "STORY"}, 0, "0 errors, 0 warnings"},
         ArgumentsCase{{"--graph", "story.svg", "STORY"}, 2, "--graph goes with --check"},
-        ArgumentsCase{{"--check", "--graph"}, 2, "--graph needs a value"}),
+        ArgumentsCase{{"--check", "--graph"}, 2, "--graph needs a value"},
+        ArgumentsCase{{"--help"}, 0, "--volume N"}, ArgumentsCase{{"--help"}, 0, "settings.conf"},
+        ArgumentsCase{{"--volume", "-5", "STORY"}, 2, "from 0 to 100"},
+        ArgumentsCase{{"--volume", "1e99", "STORY"}, 2, "from 0 to 100"},
+        ArgumentsCase{{"--volume"}, 2, "--volume needs a value"},
+        ArgumentsCase{{"--window", "--fullscreen", "STORY"}, 2, "cannot be combined"},
+        ArgumentsCase{{"--check", "--soundfont", "x.sf2", "STORY"}, 2, "go only with playing"}),
     NumberedCase());
 
 } // namespace

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kKWidth = 5; // odd, so that rows need padding
-constexpr int kKHeight = 3;
+constexpr int kWidth = 5; // odd, so that rows need padding
+constexpr int kHeight = 3;
 
 const std::vector<uint32_t> kColours = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0x123456,
                                         0x89ABCD, 0xF0F0F0, 0x7F7F7F, 0x010203, 0xFEDCBA, 0x808080,
@@ -22,16 +22,16 @@ uint32_t Colour(int x, int y) {
 // Every pixel different from its neighbours, so that a row or column mix-up shows.
 std::vector<uint16_t> Expected(const std::function<uint16_t(int, int)> &at) {
   std::vector<uint16_t> pixels;
-  for (int y = 0; y < kKHeight; ++y)
-    for (int x = 0; x < kKWidth; ++x)
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
       pixels.push_back(at(x, y));
   return pixels;
 }
 
 BmpLayout Indexed(int bits, BmpCompression compression = BmpCompression::None) {
   BmpLayout layout;
-  layout.width = kKWidth;
-  layout.height = kKHeight;
+  layout.width = kWidth;
+  layout.height = kHeight;
   layout.bitsPerPixel = bits;
   layout.compression = compression;
   const size_t entries = std::min<size_t>(kColours.size(), size_t{1} << bits);
@@ -42,8 +42,8 @@ BmpLayout Indexed(int bits, BmpCompression compression = BmpCompression::None) {
 
 BmpLayout Direct(int bits, bool topDown = false, int headerSize = 40) {
   BmpLayout layout;
-  layout.width = kKWidth;
-  layout.height = kKHeight;
+  layout.width = kWidth;
+  layout.height = kHeight;
   layout.bitsPerPixel = bits;
   layout.topDown = topDown;
   layout.headerSize = headerSize;
@@ -59,8 +59,8 @@ uint16_t Raw16(int x, int y) {
 BmpLayout Sixteen(BmpCompression compression, uint32_t red, uint32_t green, uint32_t blue,
                   int headerSize = 40) {
   BmpLayout layout;
-  layout.width = kKWidth;
-  layout.height = kKHeight;
+  layout.width = kWidth;
+  layout.height = kHeight;
   layout.bitsPerPixel = 16;
   layout.compression = compression;
   layout.headerSize = headerSize;
@@ -135,8 +135,8 @@ class BitmapVariants : public testing::TestWithParam<VariantCase> {};
 TEST_P(BitmapVariants, DecodeToTheTruncated565Pixels) {
   std::unique_ptr<BitmapObject> bitmap(DecodeBitmapFile(EncodeBmp(GetParam().layout)));
   ASSERT_NE(bitmap, nullptr);
-  EXPECT_EQ(bitmap->width, kKWidth);
-  EXPECT_EQ(bitmap->height, kKHeight);
+  EXPECT_EQ(bitmap->width, kWidth);
+  EXPECT_EQ(bitmap->height, kHeight);
   EXPECT_EQ(*bitmap->pixels, Expected(GetParam().expected));
 }
 

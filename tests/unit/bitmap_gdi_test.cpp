@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr UINT kKLoadFlags = LR_LOADFROMFILE | LR_DEFAULTSIZE;
+constexpr UINT kLoadFlags = LR_LOADFROMFILE | LR_DEFAULTSIZE;
 
 uint32_t Pattern(int x, int y) {
   return static_cast<uint32_t>(x * 0x102030 + y * 0x0B0D0F) & 0xFFFFFF;
@@ -43,7 +43,7 @@ protected:
     return surface;
   }
   HBITMAP Load(const char *name) {
-    return static_cast<HBITMAP>(LoadImageA(nullptr, name, IMAGE_BITMAP, 0, 0, kKLoadFlags));
+    return static_cast<HBITMAP>(LoadImageA(nullptr, name, IMAGE_BITMAP, 0, 0, kLoadFlags));
   }
   // The copy the game makes: the whole bitmap to (0, 0) of the surface.
   void CopyInto(IDirectDrawSurface7 *surface, HBITMAP bitmap, int width, int height) {

@@ -197,7 +197,7 @@ TEST_F(MusicObjectsTest, AudioObjectsNeedInitAudio) {
 }
 
 // A file of half a second: played once it falls silent, repeated without end it is
-// still sounding seconds later, and Stop silences it within a few milliseconds.
+// still sounding seconds later, and Stop silences it after its fade of 5 ms.
 TEST_F(MusicObjectsTest, EndlessRepeatKeepsSoundingAndStopSilencesAtOnce) {
   StartAudio();
   ASSERT_EQ(SearchGameDirectory(), S_OK);
@@ -215,7 +215,7 @@ TEST_F(MusicObjectsTest, EndlessRepeatKeepsSoundingAndStopSilencesAtOnce) {
     host.RenderAudio(3000 * kFramesPerMs);
     EXPECT_EQ(Peak(host.RenderAudio(500 * kFramesPerMs)) > 1000, c.soundingLater) << c.repeats;
     performance->Stop(nullptr, nullptr, 0, 0);
-    EXPECT_LE(Peak(host.RenderAudio(100 * kFramesPerMs), 3 * kFramesPerMs), 2) << c.repeats;
+    EXPECT_LE(Peak(host.RenderAudio(100 * kFramesPerMs), 6 * kFramesPerMs), 2) << c.repeats;
   }
 }
 

@@ -27,7 +27,7 @@ std::shared_ptr<const std::string> File(const std::vector<MidiNote> &notes) {
 
 class MusicSynthTest : public ::testing::Test {
 protected:
-  MusicSynth synth{FindSoundFont().value()};
+  MusicSynth synth{CurrentSoundFontSearch()};
 };
 
 // A play asked for while the soundfont loads starts once it is loaded; a stop before
@@ -54,7 +54,7 @@ TEST_F(MusicSynthTest, PlayingTheSameFileAgainStartsItFromItsBeginning) {
   EXPECT_LE(PeakOf(synth, 900), 2);
   EXPECT_GT(PeakOf(synth, 600), 1000);
   synth.Play(file, MusicSynth::kEndless);
-  PeakOf(synth, 3);
+  PeakOf(synth, 6);
   EXPECT_LE(PeakOf(synth, 900), 2);
   EXPECT_GT(PeakOf(synth, 600), 1000);
 }
@@ -71,13 +71,6 @@ TEST_F(MusicSynthTest, ChannelsWithoutAProgramChangePlayTheirDefaultInstrument) 
     synth.Play(std::make_shared<const std::string>(bytes + track), MusicSynth::kEndless);
     EXPECT_GT(PeakOf(synth, 300), 1000) << "status " << +static_cast<uint8_t>(status);
   }
-}
-
-TEST(MusicSoundFontTest, MissingSoundFontIsNotFound) {
-  UseSoundFont("/nonexistent/soundfont.sf2");
-  EXPECT_FALSE(FindSoundFont().has_value());
-  UseSoundFont("");
-  EXPECT_TRUE(FindSoundFont().has_value());
 }
 
 } // namespace

@@ -22,13 +22,13 @@ struct Action {
 PicturePoint PointOn(const DialogLayout &layout, int where) {
   if (where == Outside)
     return {layout.box.x + 3, layout.box.y + 3};
-  const PixelRect &b = layout.buttons[where == OnOk ? kKOkButton : kKCancelButton];
+  const PixelRect &b = layout.buttons[where == OnOk ? kOkButton : kCancelButton];
   return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
 // The first answer the actions give.
 std::optional<int> AnswerAfter(bool withCancel, const std::vector<Action> &actions) {
-  const DialogLayout layout = LayOutDialog(kKGamePicture, kTexts, withCancel);
+  const DialogLayout layout = LayOutDialog(kGamePicture, kTexts, withCancel);
   DialogInput input(layout);
   for (const Action &a : actions) {
     std::optional<int> answer;
@@ -52,8 +52,8 @@ std::optional<int> AnswerAfter(bool withCancel, const std::vector<Action> &actio
   return std::nullopt;
 }
 
-constexpr int kKAccept = static_cast<int>(DialogKey::Accept);
-constexpr int kKDismiss = static_cast<int>(DialogKey::Dismiss);
+constexpr int kAccept = static_cast<int>(DialogKey::Accept);
+constexpr int kDismiss = static_cast<int>(DialogKey::Dismiss);
 
 TEST(SdlDialogInput, AnswersFromButtonsAndKeys) {
   const struct {
@@ -80,13 +80,13 @@ TEST(SdlDialogInput, AnswersFromButtonsAndKeys) {
         {Step::Press, OnCancel},
         {Step::Release, OnCancel}},
        IDCANCEL},
-      {"Enter", true, {{Step::KeyDown, kKAccept}, {Step::KeyUp, kKAccept}}, IDOK},
-      {"Escape", true, {{Step::KeyDown, kKDismiss}, {Step::KeyUp, kKDismiss}}, IDCANCEL},
-      {"Escape on an OK box", false, {{Step::KeyDown, kKDismiss}, {Step::KeyUp, kKDismiss}}, IDOK},
-      {"Enter held from before the box", true, {{Step::KeyUp, kKAccept}}, std::nullopt},
+      {"Enter", true, {{Step::KeyDown, kAccept}, {Step::KeyUp, kAccept}}, IDOK},
+      {"Escape", true, {{Step::KeyDown, kDismiss}, {Step::KeyUp, kDismiss}}, IDCANCEL},
+      {"Escape on an OK box", false, {{Step::KeyDown, kDismiss}, {Step::KeyUp, kDismiss}}, IDOK},
+      {"Enter held from before the box", true, {{Step::KeyUp, kAccept}}, std::nullopt},
       {"Enter down, Escape up",
        true,
-       {{Step::KeyDown, kKAccept}, {Step::KeyUp, kKDismiss}},
+       {{Step::KeyDown, kAccept}, {Step::KeyUp, kDismiss}},
        std::nullopt},
       {"click OK on an OK box", false, {{Step::Press, OnOk}, {Step::Release, OnOk}}, IDOK},
   };
@@ -95,23 +95,23 @@ TEST(SdlDialogInput, AnswersFromButtonsAndKeys) {
 }
 
 TEST(SdlDialogInput, CloseRequestAnswersCancelOrTheOnlyButton) {
-  EXPECT_EQ(DialogInput(LayOutDialog(kKGamePicture, kTexts, true)).CloseAnswer(), IDCANCEL);
-  EXPECT_EQ(DialogInput(LayOutDialog(kKGamePicture, kTexts, false)).CloseAnswer(), IDOK);
+  EXPECT_EQ(DialogInput(LayOutDialog(kGamePicture, kTexts, true)).CloseAnswer(), IDCANCEL);
+  EXPECT_EQ(DialogInput(LayOutDialog(kGamePicture, kTexts, false)).CloseAnswer(), IDOK);
 }
 
 TEST(SdlDialogInput, ShowsTheButtonUnderThePointerAndTheOneHeld) {
-  const DialogLayout layout = LayOutDialog(kKGamePicture, kTexts, true);
+  const DialogLayout layout = LayOutDialog(kGamePicture, kTexts, true);
   DialogInput input(layout);
   EXPECT_EQ(input.Hovered(), -1);
   input.PointerMoved(PointOn(layout, OnCancel));
-  EXPECT_EQ(input.Hovered(), kKCancelButton);
+  EXPECT_EQ(input.Hovered(), kCancelButton);
   EXPECT_EQ(input.Held(), -1);
   input.PointerPressed(PointOn(layout, OnCancel));
-  EXPECT_EQ(input.Held(), kKCancelButton);
+  EXPECT_EQ(input.Held(), kCancelButton);
   input.PointerMoved(PointOn(layout, OnOk)); // slid off: not held any more
   EXPECT_EQ(input.Held(), -1);
   input.KeyPressed(DialogKey::Accept);
-  EXPECT_EQ(input.Held(), kKOkButton);
+  EXPECT_EQ(input.Held(), kOkButton);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST(SdlLetterbox, PlacesThePictureLargestAndCentred) {
       {{0, 0}, {0, 0, 0, 0}, false},
   };
   for (const PlaceCase &c : cases) {
-    const Placement p = PlacePicture(c.output, kKGamePicture);
+    const Placement p = PlacePicture(c.output, kGamePicture);
     SCOPED_TRACE(testing::Message() << c.output.width << "x" << c.output.height);
     EXPECT_EQ(p.area.x, c.area.x);
     EXPECT_EQ(p.area.y, c.area.y);
@@ -54,7 +54,7 @@ TEST(SdlLetterbox, MapsPointerPositionsBackToThePicture) {
       {{0, 0}, 10, 10, {0, 0}},
   };
   for (const MapCase &c : cases) {
-    const PicturePoint p = MapToPicture(PlacePicture(c.output, kKGamePicture), c.x, c.y);
+    const PicturePoint p = MapToPicture(PlacePicture(c.output, kGamePicture), c.x, c.y);
     SCOPED_TRACE(testing::Message()
                  << c.output.width << "x" << c.output.height << " at " << c.x << "," << c.y);
     EXPECT_EQ(p.x, c.expected.x);

@@ -45,14 +45,14 @@ TEST(SdlQuestionDialog, TextIsDrawnDarkOnTheLightPanelOverTheDimmedPicture) {
   EXPECT_GT(CountPixels(shown, textRow, false), 150);
   // The caption in white on the dark bar, the OK label in white on its button.
   EXPECT_GT(CountPixels(shown, l.captionBar, true), 30);
-  EXPECT_GT(CountPixels(shown, l.buttons[kKOkButton], true), 20);
+  EXPECT_GT(CountPixels(shown, l.buttons[kOkButton], true), 20);
   // Cancel: a dark label on a light face.
-  EXPECT_GT(CountPixels(shown, l.buttons[kKCancelButton], false), 20);
+  EXPECT_GT(CountPixels(shown, l.buttons[kCancelButton], false), 20);
 }
 
 TEST(SdlQuestionDialog, TheButtonUnderThePointerLooksDifferent) {
   QuestionDialog dialog(Sjis("ロードしますか？"), Sjis("ロード"), true, false);
-  const PixelRect cancel = dialog.Layout().buttons[kKCancelButton];
+  const PixelRect cancel = dialog.Layout().buttons[kCancelButton];
   const size_t face = static_cast<size_t>(cancel.y + 2) * 800 + cancel.x + 2;
   const uint16_t normal = dialog.Paint(nullptr).pixels[face];
   dialog.Input().PointerMoved({cancel.x + 5, cancel.y + 5});
@@ -68,8 +68,8 @@ TEST(SdlQuestionDialog, PlainDialogFillsAnAreaJustLargerThanItsBox) {
   QuestionDialog dialog(Sjis("セーブファイルがありません"), Sjis("初期"), false, true);
   const DialogLayout &l = dialog.Layout();
   EXPECT_EQ(l.buttonCount, 1);
-  EXPECT_EQ(dialog.Area().width, l.box.width + 2 * kKDialogMargin);
-  EXPECT_EQ(dialog.Area().height, l.box.height + 2 * kKDialogMargin);
+  EXPECT_EQ(dialog.Area().width, l.box.width + 2 * kDialogMargin);
+  EXPECT_EQ(dialog.Area().height, l.box.height + 2 * kDialogMargin);
   const PixelView shown = dialog.Paint(nullptr);
   EXPECT_EQ(shown.width, dialog.Area().width);
   EXPECT_EQ(shown.height, dialog.Area().height);

@@ -80,8 +80,8 @@ TEST_P(BltTable, DrawsExpectedPixels) {
   EXPECT_EQ(Contents(*dest), c.expected);
 }
 
-constexpr DWORD kKOpaque = DDBLT_WAIT;
-constexpr DWORD kKKeyed = DDBLT_WAIT | DDBLT_KEYSRC;
+constexpr DWORD kOpaque = DDBLT_WAIT;
+constexpr DWORD kKeyed = DDBLT_WAIT | DDBLT_KEYSRC;
 
 INSTANTIATE_TEST_SUITE_P(
     Surfaces, BltTable,
@@ -90,80 +90,80 @@ INSTANTIATE_TEST_SUITE_P(
                 RECT{1, 1, 5, 3},
                 std::nullopt,
                 std::nullopt,
-                kKOpaque,
+                kOpaque,
                 DD_OK,
                 {{0, 0, 0, 0, 0, 0}, {0, 1, 2, 3, 4, 0}, {0, 5, 6, 7, 8, 0}, {0, 0, 0, 0, 0, 0}}},
         BltCase{"NullDestinationIsWholeTarget",
                 std::nullopt,
                 std::nullopt,
                 std::nullopt,
-                kKOpaque,
+                kOpaque,
                 DD_OK,
                 {{1, 1, 2, 3, 3, 4}, {1, 1, 2, 3, 3, 4}, {5, 5, 6, 7, 7, 8}, {5, 5, 6, 7, 7, 8}}},
         BltCase{"ScaledDown",
                 RECT{0, 0, 2, 1},
                 std::nullopt,
                 std::nullopt,
-                kKOpaque,
+                kOpaque,
                 DD_OK,
                 {{1, 3, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}}},
         BltCase{"SourceRectangle",
                 RECT{2, 1, 4, 3},
                 RECT{1, 0, 3, 2},
                 std::nullopt,
-                kKOpaque,
+                kOpaque,
                 DD_OK,
                 {{0, 0, 0, 0, 0, 0}, {0, 0, 2, 3, 0, 0}, {0, 0, 6, 7, 0, 0}, {0, 0, 0, 0, 0, 0}}},
         BltCase{"SourceRectangleScaled",
                 RECT{0, 0, 3, 4},
                 RECT{2, 1, 4, 2},
                 std::nullopt,
-                kKOpaque,
+                kOpaque,
                 DD_OK,
                 {{7, 7, 8, 0, 0, 0}, {7, 7, 8, 0, 0, 0}, {7, 7, 8, 0, 0, 0}, {7, 7, 8, 0, 0, 0}}},
         BltCase{"KeyLeavesOutOneValue",
                 RECT{0, 0, 4, 2},
                 std::nullopt,
                 DDCOLORKEY{6, 6},
-                kKKeyed,
+                kKeyed,
                 DD_OK,
                 {{1, 2, 3, 4, 0, 0}, {5, 0, 7, 8, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}}},
         BltCase{"KeyRangeLowToHigh",
                 RECT{0, 0, 4, 2},
                 std::nullopt,
                 DDCOLORKEY{2, 7},
-                kKKeyed,
+                kKeyed,
                 DD_OK,
                 {{1, 0, 0, 0, 0, 0}, {0, 0, 0, 8, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}}},
         BltCase{"KeyedAndScaled",
                 std::nullopt,
                 std::nullopt,
                 DDCOLORKEY{1, 2},
-                kKKeyed,
+                kKeyed,
                 DD_OK,
                 {{0, 0, 0, 3, 3, 4}, {0, 0, 0, 3, 3, 4}, {5, 5, 6, 7, 7, 8}, {5, 5, 6, 7, 7, 8}}},
         BltCase{"KeyIgnoredWithoutFlag",
                 RECT{0, 0, 4, 2},
                 std::nullopt,
                 DDCOLORKEY{6, 6},
-                kKOpaque,
+                kOpaque,
                 DD_OK,
                 {{1, 2, 3, 4, 0, 0}, {5, 6, 7, 8, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}}},
-        BltCase{"KeyFlagWithoutKey", RECT{0, 0, 4, 2}, std::nullopt, std::nullopt, kKKeyed,
+        BltCase{"KeyFlagWithoutKey", RECT{0, 0, 4, 2}, std::nullopt, std::nullopt, kKeyed,
                 DDERR_NOCOLORKEY, kBlank},
-        BltCase{"EmptyDestination", RECT{2, 1, 2, 3}, std::nullopt, std::nullopt, kKOpaque,
+        BltCase{"EmptyDestination", RECT{2, 1, 2, 3}, std::nullopt, std::nullopt, kOpaque,
                 DDERR_INVALIDRECT, kBlank},
-        BltCase{"InvertedDestination", RECT{4, 0, 0, 2}, std::nullopt, std::nullopt, kKOpaque,
+        BltCase{"InvertedDestination", RECT{4, 0, 0, 2}, std::nullopt, std::nullopt, kOpaque,
                 DDERR_INVALIDRECT, kBlank},
         BltCase{"DestinationPartlyOutsideRight", RECT{4, 2, 8, 4}, std::nullopt, std::nullopt,
-                kKOpaque, DDERR_INVALIDRECT, kBlank},
+                kOpaque, DDERR_INVALIDRECT, kBlank},
         BltCase{"DestinationPartlyOutsideTop", RECT{0, -1, 4, 1}, std::nullopt, std::nullopt,
-                kKOpaque, DDERR_INVALIDRECT, kBlank},
+                kOpaque, DDERR_INVALIDRECT, kBlank},
         BltCase{"DestinationWhollyOutside", RECT{10, 10, 14, 12}, std::nullopt, std::nullopt,
-                kKOpaque, DDERR_INVALIDRECT, kBlank},
+                kOpaque, DDERR_INVALIDRECT, kBlank},
         BltCase{"SourceRectangleOutside", RECT{0, 0, 3, 2}, RECT{2, 0, 5, 2}, std::nullopt,
-                kKOpaque, DDERR_INVALIDRECT, kBlank},
-        BltCase{"SourceRectangleEmpty", RECT{0, 0, 3, 2}, RECT{1, 1, 1, 2}, std::nullopt, kKOpaque,
+                kOpaque, DDERR_INVALIDRECT, kBlank},
+        BltCase{"SourceRectangleEmpty", RECT{0, 0, 3, 2}, RECT{1, 1, 1, 2}, std::nullopt, kOpaque,
                 DDERR_INVALIDRECT, kBlank}),
     [](const testing::TestParamInfo<BltCase> &info) { return std::string(info.param.name); });
 
@@ -182,26 +182,26 @@ class KeyRangeTable : public testing::TestWithParam<KeyRangeCase> {};
 TEST_P(KeyRangeTable, HidesExactlyTheRange) {
   const std::vector<uint16_t> values = {0,      1,      0x33,   0x34,   0x35,   0x7FFE, 0x7FFF,
                                         0x8000, 0x8001, 0x8002, 0xFFEF, 0xFFF0, 0xFFFE, 0xFFFF};
-  constexpr int kKWidth = 19;
-  constexpr uint16_t kKUnder = 0xABCD;
-  Grid source(3, std::vector<uint16_t>(kKWidth));
+  constexpr int kWidth = 19;
+  constexpr uint16_t kUnder = 0xABCD;
+  Grid source(3, std::vector<uint16_t>(kWidth));
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < kKWidth; ++x)
+    for (int x = 0; x < kWidth; ++x)
       source[y][x] = values[(x + 5 * y) % values.size()];
   for (const bool scaled : {false, true}) {
     Display display;
     IDirectDrawSurface7 *from = display.Picture(source);
-    IDirectDrawSurface7 *to = display.Picture(Grid(6, std::vector<uint16_t>(2 * kKWidth, kKUnder)));
+    IDirectDrawSurface7 *to = display.Picture(Grid(6, std::vector<uint16_t>(2 * kWidth, kUnder)));
     DDCOLORKEY key{GetParam().low, GetParam().high};
     from->SetColorKey(DDCKEY_SRCBLT, &key);
-    RECT dest{0, 0, scaled ? 2 * kKWidth : kKWidth, scaled ? 6 : 3};
-    ASSERT_EQ(to->Blt(&dest, from, nullptr, kKKeyed, nullptr), DD_OK);
+    RECT dest{0, 0, scaled ? 2 * kWidth : kWidth, scaled ? 6 : 3};
+    ASSERT_EQ(to->Blt(&dest, from, nullptr, kKeyed, nullptr), DD_OK);
     const Grid result = Contents(*to);
     for (int y = 0; y < dest.bottom; ++y)
       for (int x = 0; x < dest.right; ++x) {
         const uint16_t p = scaled ? source[y / 2][x / 2] : source[y][x];
         const bool hidden = key.dwColorSpaceLowValue <= p && p <= key.dwColorSpaceHighValue;
-        ASSERT_EQ(result[y][x], hidden ? kKUnder : p)
+        ASSERT_EQ(result[y][x], hidden ? kUnder : p)
             << "scaled " << scaled << " at " << x << "," << y;
       }
   }
@@ -233,22 +233,22 @@ TEST_P(ScaleTable, TakesTheNearestSourcePixelBelow) {
   for (int y = 0; y < c.sourceHeight; ++y)
     for (int x = 0; x < c.sourceWidth; ++x)
       source[y][x] = static_cast<uint16_t>((y % 64) << 10 | x);
-  constexpr uint16_t kKUnder = 0xFFFF;
+  constexpr uint16_t kUnder = 0xFFFF;
   for (const bool keyed : {false, true}) {
     Display display;
     IDirectDrawSurface7 *from = display.Picture(source);
     IDirectDrawSurface7 *to =
-        display.Picture(Grid(c.destHeight, std::vector<uint16_t>(c.destWidth, kKUnder)));
+        display.Picture(Grid(c.destHeight, std::vector<uint16_t>(c.destWidth, kUnder)));
     DDCOLORKEY key{1, 0x7FFF};
     if (keyed)
       from->SetColorKey(DDCKEY_SRCBLT, &key);
-    ASSERT_EQ(to->Blt(nullptr, from, nullptr, keyed ? kKKeyed : kKOpaque, nullptr), DD_OK);
+    ASSERT_EQ(to->Blt(nullptr, from, nullptr, keyed ? kKeyed : kOpaque, nullptr), DD_OK);
     const Grid result = Contents(*to);
     for (int y = 0; y < c.destHeight; ++y)
       for (int x = 0; x < c.destWidth; ++x) {
         const uint16_t p = source[int64_t{y} * c.sourceHeight / c.destHeight]
                                  [int64_t{x} * c.sourceWidth / c.destWidth];
-        ASSERT_EQ(result[y][x], keyed && p >= 1 && p <= 0x7FFF ? kKUnder : p)
+        ASSERT_EQ(result[y][x], keyed && p >= 1 && p <= 0x7FFF ? kUnder : p)
             << "keyed " << keyed << " at " << x << "," << y;
       }
   }
@@ -265,7 +265,7 @@ TEST(SurfaceBlt, WithinOneSurfaceReadsTheSourceBeforeWriting) {
   IDirectDrawSurface7 *surface = display.Picture({{1, 2, 3, 4, 5}});
   RECT from{0, 0, 4, 1};
   RECT to{1, 0, 5, 1};
-  ASSERT_EQ(surface->Blt(&to, surface, &from, kKOpaque, nullptr), DD_OK);
+  ASSERT_EQ(surface->Blt(&to, surface, &from, kOpaque, nullptr), DD_OK);
   EXPECT_EQ(Contents(*surface), (Grid{{1, 1, 2, 3, 4}}));
 }
 

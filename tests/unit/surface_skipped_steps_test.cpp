@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kKWidth = 64, kKHeight = 48;
+constexpr int kWidth = 64, kHeight = 48;
 using Pixels = std::vector<uint16_t>;
 
 // A frame's drawing, into the back buffer or into a plain surface for reference.
@@ -30,12 +30,12 @@ public:
     void *object = nullptr;
     ASSERT_EQ(DirectDrawCreateEx(nullptr, &object, IID_IDirectDraw7, nullptr), DD_OK);
     directDraw = static_cast<IDirectDraw7 *>(object);
-    ASSERT_EQ(directDraw->SetDisplayMode(kKWidth, kKHeight, 16, 0, 0), DD_OK);
+    ASSERT_EQ(directDraw->SetDisplayMode(kWidth, kHeight, 16, 0, 0), DD_OK);
     DDSURFACEDESC2 chain = FlipChainDesc();
     ASSERT_EQ(directDraw->CreateSurface(&chain, &front, nullptr), DD_OK);
     DDSCAPS2 caps{DDSCAPS_BACKBUFFER};
     ASSERT_EQ(front->GetAttachedSurface(&caps, &back), DD_OK);
-    background = Filled(kKWidth, kKHeight, 0x1234);
+    background = Filled(kWidth, kHeight, 0x1234);
     character = Filled(16, 20, 0xF800);
     character->Pixels()[0] = 0; // keyed out
     DDCOLORKEY key{0, 0};
@@ -82,7 +82,7 @@ public:
   }
   // The scene drawn in full on a surface that keeps no steps.
   Pixels Reference(const Scene &scene) {
-    IDirectDrawSurface7 *canvas = Filled(kKWidth, kKHeight, 0);
+    IDirectDrawSurface7 *canvas = Filled(kWidth, kHeight, 0);
     Draw(canvas, scene);
     return Of(canvas);
   }
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"TextColour", [](UnchangedFramesTest &, Scene &s) { s.textColor = 0x0000FF; }},
         Change{"BackgroundRewritten",
                [](UnchangedFramesTest &t, Scene &) {
-                 std::fill_n(t.background->Pixels(), kKWidth * 8, 0x07E0);
+                 std::fill_n(t.background->Pixels(), kWidth * 8, 0x07E0);
                }},
         Change{"CharacterKeyChanged",
                [](UnchangedFramesTest &t, Scene &) {
@@ -159,19 +159,19 @@ TEST_F(UnchangedFramesTest, ASourceWrittenHalfwayCountsAsItWasWhenItWasDrawn) {
   moved.character.left += 7;
   const Pixels expected = Reference(moved);
   DrawBackground(back);
-  std::fill_n(background->Pixels(), kKWidth * kKHeight, 0x001F);
+  std::fill_n(background->Pixels(), kWidth * kHeight, 0x001F);
   DrawRest(back, moved);
   EXPECT_EQ(Of(back), expected);
 }
 
 TEST_F(UnchangedFramesTest, AFrameEndedHalfwayShowsOnlyWhatItDrew) {
   ShowTwice(Scene{});
-  IDirectDrawSurface7 *canvas = Filled(kKWidth, kKHeight, 0);
+  IDirectDrawSurface7 *canvas = Filled(kWidth, kHeight, 0);
   DrawBackground(canvas);
   const Pixels backgroundOnly = Of(canvas);
 
   DrawBackground(back);
-  IDirectDrawSurface7 *copy = Filled(kKWidth, kKHeight, 0);
+  IDirectDrawSurface7 *copy = Filled(kWidth, kHeight, 0);
   ASSERT_EQ(copy->Blt(nullptr, back, nullptr, DDBLT_WAIT, nullptr), DD_OK);
   EXPECT_EQ(Of(copy), backgroundOnly) << "read halfway";
   ASSERT_EQ(front->Flip(nullptr, 0), DD_OK);
@@ -182,7 +182,7 @@ TEST_F(UnchangedFramesTest, AFrameEndedHalfwayShowsOnlyWhatItDrew) {
 TEST_F(UnchangedFramesTest, ABlitWithinTheBackBufferHalfwayCopiesWhatWasDrawn) {
   ShowTwice(Scene{});
   RECT from{0, 0, 32, 48}, to{32, 0, 64, 48};
-  IDirectDrawSurface7 *canvas = Filled(kKWidth, kKHeight, 0);
+  IDirectDrawSurface7 *canvas = Filled(kWidth, kHeight, 0);
   DrawBackground(canvas);
   ASSERT_EQ(canvas->Blt(&to, canvas, &from, DDBLT_WAIT, nullptr), DD_OK);
   const Pixels expected = Of(canvas);

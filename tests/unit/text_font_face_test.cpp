@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint16_t kKBlue = 0x001F;
+constexpr uint16_t kBlue = 0x001F;
 
 class FontFaceTest : public testing::Test {
 protected:
@@ -39,17 +39,17 @@ TEST_F(FontFaceTest, WildHeightsGiveADrawableSize) {
 
 // A letter standing on the baseline ends on the row above it.
 TEST_F(FontFaceTest, BaselineIsAscentBelowTheTop) {
-  Canvas canvas(60, 40, kKBlue);
+  Canvas canvas(60, 40, kBlue);
   face->Draw(canvas.Target(), 23, 10, 7, U"H", 0xFFFFFF);
-  RECT ink = InkBox(canvas.pixels.data(), canvas.width, canvas.height, kKBlue);
+  RECT ink = InkBox(canvas.pixels.data(), canvas.width, canvas.height, kBlue);
   EXPECT_EQ(ink.bottom, 7 + 20);
   EXPECT_GE(ink.top, 7);
 }
 
 TEST_F(FontFaceTest, GlyphsFollowEachOtherByTheirAdvance) {
-  Canvas together(80, 30, kKBlue);
+  Canvas together(80, 30, kBlue);
   face->Draw(together.Target(), 23, 3, 2, U"あい", 0xFFFFFF);
-  Canvas apart(80, 30, kKBlue);
+  Canvas apart(80, 30, kBlue);
   face->Draw(apart.Target(), 23, 3, 2, U"あ", 0xFFFFFF);
   face->Draw(apart.Target(), 23, 3 + face->Advance(23, U"あ"), 2, U"い", 0xFFFFFF);
   EXPECT_EQ(together.pixels, apart.pixels);
@@ -80,10 +80,10 @@ class FontFaceColour : public FontFaceTest, public testing::WithParamInterface<C
 
 // Inside a filled square the ink covers the pixel wholly: it is the text colour.
 TEST_P(FontFaceColour, FullCoverageIsTheTextColour) {
-  constexpr uint16_t kKDarkGrey = 0x4208;
-  Canvas canvas(40, 30, kKDarkGrey);
+  constexpr uint16_t kDarkGrey = 0x4208;
+  Canvas canvas(40, 30, kDarkGrey);
   face->Draw(canvas.Target(), 23, 2, 2, U"■", GetParam().color);
-  RECT ink = InkBox(canvas.pixels.data(), canvas.width, canvas.height, kKDarkGrey);
+  RECT ink = InkBox(canvas.pixels.data(), canvas.width, canvas.height, kDarkGrey);
   ASSERT_GT(ink.right - ink.left, 8);
   EXPECT_EQ(canvas.At((ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2), GetParam().pixel);
 }
@@ -102,15 +102,15 @@ class FontFaceClipping : public FontFaceTest, public testing::WithParamInterface
 
 // Clipped text is the same as the part of unclipped text that falls on the target.
 TEST_P(FontFaceClipping, DrawsTheVisiblePartOnly) {
-  constexpr int kKMargin = 80;
-  Canvas small(40, 30, kKBlue);
+  constexpr int kMargin = 80;
+  Canvas small(40, 30, kBlue);
   face->Draw(small.Target(), 23, GetParam().x, GetParam().y, U"あ■", 0xFFFFFF);
-  Canvas large(40 + 2 * kKMargin, 30 + 2 * kKMargin, kKBlue);
-  face->Draw(large.Target(), 23, GetParam().x + kKMargin, GetParam().y + kKMargin, U"あ■",
+  Canvas large(40 + 2 * kMargin, 30 + 2 * kMargin, kBlue);
+  face->Draw(large.Target(), 23, GetParam().x + kMargin, GetParam().y + kMargin, U"あ■",
              0xFFFFFF);
   for (int y = 0; y < small.height; ++y)
     for (int x = 0; x < small.width; ++x)
-      ASSERT_EQ(small.At(x, y), large.At(x + kKMargin, y + kKMargin)) << x << "," << y;
+      ASSERT_EQ(small.At(x, y), large.At(x + kMargin, y + kMargin)) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, FontFaceClipping,
@@ -122,14 +122,14 @@ INSTANTIATE_TEST_SUITE_P(Edges, FontFaceClipping,
 TEST_F(FontFaceTest, FarOutsideDrawsNothing) {
   for (Position at : {Position{INT_MIN, 0}, Position{INT_MAX, 0}, Position{0, INT_MIN},
                       Position{0, INT_MAX}, Position{LLONG_MIN / 4, LLONG_MAX / 4}}) {
-    Canvas canvas(40, 30, kKBlue);
+    Canvas canvas(40, 30, kBlue);
     face->Draw(canvas.Target(), 23, at.x, at.y, U"あ■", 0xFFFFFF);
-    EXPECT_EQ(canvas.pixels, Canvas(40, 30, kKBlue).pixels) << at.x << "," << at.y;
+    EXPECT_EQ(canvas.pixels, Canvas(40, 30, kBlue).pixels) << at.x << "," << at.y;
   }
 }
 
 TEST_F(FontFaceTest, MissingCharactersAreSafe) {
-  Canvas canvas(40, 30, kKBlue);
+  Canvas canvas(40, 30, kBlue);
   face->Draw(canvas.Target(), 23, 2, 2, std::u32string{0xFFFD, 0, 0x10FFFF, 0x110000, 0xFFFFFFFF},
              0xFFFFFF);
   SUCCEED();

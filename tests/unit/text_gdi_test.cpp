@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr uint16_t kKBlue = 0x001F;
-constexpr int kKWidth = 800;
-constexpr int kKHeight = 600;
+constexpr uint16_t kBlue = 0x001F;
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
 
 HFONT GameFont(int height = 25) {
   return CreateFontA(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
@@ -70,9 +70,9 @@ TEST(TextFont, FontPerGlyphLeavesNoObjects) {
 }
 
 TEST(TextOut, GlyphSitsInItsCell) {
-  TestSurface surface(kKWidth, kKHeight, kKBlue);
+  TestSurface surface(kWidth, kHeight, kBlue);
   ASSERT_TRUE(Draw(surface, 100, 200, Sjis("あ"), 0xFFFFFF));
-  RECT ink = surface.Ink(kKBlue);
+  RECT ink = surface.Ink(kBlue);
   EXPECT_GE(ink.left, 100);
   EXPECT_LE(ink.right, 125);
   EXPECT_GE(ink.top, 200);
@@ -81,18 +81,18 @@ TEST(TextOut, GlyphSitsInItsCell) {
 }
 
 TEST(TextOut, BaselineIsTwentyBelowTheTop) {
-  TestSurface surface(kKWidth, kKHeight, kKBlue);
+  TestSurface surface(kWidth, kHeight, kBlue);
   Draw(surface, 100, 200, "H", 0xFFFFFF);
-  EXPECT_EQ(surface.Ink(kKBlue).bottom, 220);
+  EXPECT_EQ(surface.Ink(kBlue).bottom, 220);
 }
 
 // The game's shadow: black one pixel down and right, then the colour on top.
 TEST(TextOut, LaterTextCoversEarlierText) {
-  TestSurface shadowOnly(kKWidth, kKHeight, kKBlue);
+  TestSurface shadowOnly(kWidth, kHeight, kBlue);
   Draw(shadowOnly, 101, 101, Sjis("あ"), 0);
-  TestSurface textOnly(kKWidth, kKHeight, kKBlue);
+  TestSurface textOnly(kWidth, kHeight, kBlue);
   Draw(textOnly, 100, 100, Sjis("あ"), 0xFFFFFF);
-  TestSurface both(kKWidth, kKHeight, kKBlue);
+  TestSurface both(kWidth, kHeight, kBlue);
   Draw(both, 101, 101, Sjis("あ"), 0);
   Draw(both, 100, 100, Sjis("あ"), 0xFFFFFF);
   int shadowShown = 0;
@@ -101,7 +101,7 @@ TEST(TextOut, LaterTextCoversEarlierText) {
       if (textOnly.At(x, y) == 0xFFFF) {
         EXPECT_EQ(both.At(x, y), 0xFFFF) << x << "," << y;
       }
-      if (textOnly.At(x, y) == kKBlue) {
+      if (textOnly.At(x, y) == kBlue) {
         EXPECT_EQ(both.At(x, y), shadowOnly.At(x, y)) << x << "," << y;
         shadowShown += shadowOnly.At(x, y) == 0;
       }
@@ -110,18 +110,18 @@ TEST(TextOut, LaterTextCoversEarlierText) {
 }
 
 TEST(TextOut, NextGlyphStartsAtTheExtent) {
-  TestSurface surface(kKWidth, kKHeight, kKBlue);
+  TestSurface surface(kWidth, kHeight, kBlue);
   SIZE first = Extent(surface, Sjis("あ"));
-  TestSurface together(kKWidth, kKHeight, kKBlue);
+  TestSurface together(kWidth, kHeight, kBlue);
   Draw(together, 50, 60, Sjis("あい"), 0xFFFFFF);
-  TestSurface apart(kKWidth, kKHeight, kKBlue);
+  TestSurface apart(kWidth, kHeight, kBlue);
   Draw(apart, 50, 60, Sjis("あ"), 0xFFFFFF);
   Draw(apart, 50 + first.cx, 60, Sjis("い"), 0xFFFFFF);
   EXPECT_EQ(together.Copy(), apart.Copy());
 }
 
 TEST(TextExtent, WidthAddsUpHeightIsTheCell) {
-  TestSurface surface(16, 16, kKBlue);
+  TestSurface surface(16, 16, kBlue);
   SIZE one = Extent(surface, Sjis("あ"));
   EXPECT_GT(one.cx, 15);
   EXPECT_LE(one.cx, 25);
@@ -137,7 +137,7 @@ TEST(TextExtent, WidthAddsUpHeightIsTheCell) {
 // Some nine thousand texts of two characters, each text's width the sum of its
 // characters': the kept code points of short texts stay right however many there are.
 TEST(TextExtent, ManyShortTextsKeepTheirOwnWidths) {
-  TestSurface surface(16, 16, kKBlue);
+  TestSurface surface(16, 16, kBlue);
   long width[128] = {};
   for (char c = '!'; c <= '~'; ++c)
     width[static_cast<int>(c)] = Extent(surface, std::string(1, c)).cx;
@@ -159,9 +159,9 @@ struct Place {
 class TextOutClipping : public testing::TestWithParam<Place> {};
 
 TEST_P(TextOutClipping, StaysInsideTheSurface) {
-  TestSurface surface(kKWidth, kKHeight, kKBlue);
+  TestSurface surface(kWidth, kHeight, kBlue);
   EXPECT_TRUE(Draw(surface, GetParam().x, GetParam().y, Sjis("■あ"), 0xFFFFFF));
-  RECT ink = surface.Ink(kKBlue);
+  RECT ink = surface.Ink(kBlue);
   EXPECT_EQ(ink.right > ink.left, GetParam().visible);
 }
 
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 class TextOutOddBytes : public testing::TestWithParam<std::string> {};
 
 TEST_P(TextOutOddBytes, DrawWithoutHarm) {
-  TestSurface surface(kKWidth, kKHeight, kKBlue);
+  TestSurface surface(kWidth, kHeight, kBlue);
   EXPECT_TRUE(Draw(surface, 10, 10, GetParam(), 0xFFFFFF));
   EXPECT_TRUE(Draw(surface, 790, 590, GetParam(), 0xFFFFFF));
 }
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, TextOutOddBytes,
                                          std::string("\xF0\x40"), std::string(300, '\x88')));
 
 TEST(TextOut, WithoutAUsableCallRefuses) {
-  TestSurface surface(kKWidth, kKHeight, kKBlue);
+  TestSurface surface(kWidth, kHeight, kBlue);
   HDC dc = nullptr;
   surface->GetDC(&dc);
   EXPECT_FALSE(TextOutA(dc, 0, 0, "A", 1)); // no font selected
@@ -202,12 +202,12 @@ TEST(TextOut, WithoutAUsableCallRefuses) {
   SelectObject(dc, before);
   DeleteObject(font);
   surface->ReleaseDC(dc);
-  EXPECT_EQ(surface.Ink(kKBlue).right, INT_MIN);
+  EXPECT_EQ(surface.Ink(kBlue).right, INT_MIN);
 }
 
 // What CreateFontA gives when no installed font has Japanese.
 TEST(TextOut, FontWithoutAFaceDrawsNothing) {
-  TestSurface surface(kKWidth, kKHeight, kKBlue);
+  TestSurface surface(kWidth, kHeight, kBlue);
   HDC dc = nullptr;
   surface->GetDC(&dc);
   HFONT font = new FontObject(nullptr, 0);
@@ -221,11 +221,11 @@ TEST(TextOut, FontWithoutAFaceDrawsNothing) {
   SelectObject(dc, before);
   DeleteObject(font);
   surface->ReleaseDC(dc);
-  EXPECT_EQ(surface.Ink(kKBlue).right, INT_MIN);
+  EXPECT_EQ(surface.Ink(kBlue).right, INT_MIN);
 }
 
 TEST(TextOut, OpaqueFillsTheCellWhite) {
-  TestSurface surface(kKWidth, kKHeight, kKBlue);
+  TestSurface surface(kWidth, kHeight, kBlue);
   HDC dc = nullptr;
   surface->GetDC(&dc);
   HFONT font = GameFont();
@@ -239,7 +239,7 @@ TEST(TextOut, OpaqueFillsTheCellWhite) {
   SelectObject(dc, before);
   DeleteObject(font);
   surface->ReleaseDC(dc);
-  RECT ink = surface.Ink(kKBlue);
+  RECT ink = surface.Ink(kBlue);
   EXPECT_EQ(ink.left, 30);
   EXPECT_EQ(ink.top, 40);
   EXPECT_EQ(ink.right, 30 + size.cx);

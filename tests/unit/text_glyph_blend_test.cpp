@@ -32,7 +32,7 @@ std::vector<uint16_t> EveryChannelValue() {
 // Every ink channel value with every coverage over every channel value beneath, through
 // both the grouped and the single-pixel path (runs of 13 pixels: a group of 8 and 5 more).
 TEST(GlyphBlend, MatchesThePlainBlendForEveryValue) {
-  constexpr int kKRun = 13;
+  constexpr int kRun = 13;
   const std::vector<uint16_t> under = EveryChannelValue();
   for (int value = 0; value < 256; ++value) {
     const COLORREF color = value | (255 - value) << 8 | (value * 37 % 256) << 16;
@@ -44,9 +44,9 @@ TEST(GlyphBlend, MatchesThePlainBlendForEveryValue) {
       pixels[i] = under[i % under.size()];
       expected[i] = PlainBlend(pixels[i], coverage[i], color);
     }
-    for (size_t at = 0; at < pixels.size(); at += kKRun)
+    for (size_t at = 0; at < pixels.size(); at += kRun)
       BlendCoverage(pixels.data() + at, coverage.data() + at,
-                    static_cast<int>(std::min<size_t>(kKRun, pixels.size() - at)), InkOf(color));
+                    static_cast<int>(std::min<size_t>(kRun, pixels.size() - at)), InkOf(color));
     ASSERT_EQ(pixels, expected) << "ink " << std::hex << color;
   }
 }
@@ -58,7 +58,7 @@ TEST(GlyphBlend, PageMatchesThePlainBlend) {
   ASSERT_TRUE(file);
   std::unique_ptr<FontFace> face = FontFace::Open(file->path, file->index);
   ASSERT_TRUE(face);
-  constexpr int kKPixelsPerEm = 23;
+  constexpr int kPixelsPerEm = 23;
   const std::u32string text =
       U"むかしある山の小さな村に、おじいさんとおばあさんが住んでいました。■gjy";
   Canvas drawn(300, 60, 0);
@@ -69,10 +69,10 @@ TEST(GlyphBlend, PageMatchesThePlainBlend) {
     const long long x = -10 + 26 * static_cast<long long>(i % 12);
     const long long y = -8 + 26 * static_cast<long long>(i / 12);
     for (const auto &[dx, color] : {std::pair{1, COLORREF{0}}, std::pair{0, COLORREF{0xFFFFFF}}}) {
-      face->Draw(drawn.Target(), kKPixelsPerEm, x + dx, y + dx, text.substr(i, 1), color);
-      const Glyph &glyph = face->GlyphFor(kKPixelsPerEm, text[i]);
+      face->Draw(drawn.Target(), kPixelsPerEm, x + dx, y + dx, text.substr(i, 1), color);
+      const Glyph &glyph = face->GlyphFor(kPixelsPerEm, text[i]);
       const long long left = x + dx + glyph.left;
-      const long long top = y + dx + face->Ascent(kKPixelsPerEm) - glyph.top;
+      const long long top = y + dx + face->Ascent(kPixelsPerEm) - glyph.top;
       for (int row = 0; row < glyph.height; ++row)
         for (int column = 0; column < glyph.width; ++column) {
           const long long px = left + column, py = top + row;

@@ -8,7 +8,7 @@ namespace {
 // Eight pixels at a time in plain vector registers; the compiler does not vectorize the
 // keyed loop by itself at -O2.
 using Lanes = uint16_t __attribute__((vector_size(16)));
-constexpr int kKLanes = sizeof(Lanes) / sizeof(uint16_t);
+constexpr int kLanes = sizeof(Lanes) / sizeof(uint16_t);
 
 struct Key {
   uint16_t low;
@@ -39,14 +39,14 @@ void BlendGroup(uint16_t *__restrict dest, const uint16_t *__restrict source, Ke
 // Four groups, all loaded before any is stored, so that more reads are in flight when the
 // pixels come from memory.
 void BlendFourGroups(uint16_t *__restrict dest, const uint16_t *__restrict source, Key key) {
-  const Lanes s0 = Load(source), s1 = Load(source + kKLanes), s2 = Load(source + 2 * kKLanes),
-              s3 = Load(source + 3 * kKLanes);
-  const Lanes d0 = Load(dest), d1 = Load(dest + kKLanes), d2 = Load(dest + 2 * kKLanes),
-              d3 = Load(dest + 3 * kKLanes);
+  const Lanes s0 = Load(source), s1 = Load(source + kLanes), s2 = Load(source + 2 * kLanes),
+              s3 = Load(source + 3 * kLanes);
+  const Lanes d0 = Load(dest), d1 = Load(dest + kLanes), d2 = Load(dest + 2 * kLanes),
+              d3 = Load(dest + 3 * kLanes);
   Store(dest, Blend(s0, d0, key));
-  Store(dest + kKLanes, Blend(s1, d1, key));
-  Store(dest + 2 * kKLanes, Blend(s2, d2, key));
-  Store(dest + 3 * kKLanes, Blend(s3, d3, key));
+  Store(dest + kLanes, Blend(s1, d1, key));
+  Store(dest + 2 * kLanes, Blend(s2, d2, key));
+  Store(dest + 3 * kLanes, Blend(s3, d3, key));
 }
 
 // Blending a pixel a second time changes nothing, so a row that does not end on a whole
@@ -54,12 +54,12 @@ void BlendFourGroups(uint16_t *__restrict dest, const uint16_t *__restrict sourc
 void CopyKeyedRow(uint16_t *__restrict dest, const uint16_t *__restrict source, int count,
                   Key key) {
   int x = 0;
-  for (; x + 4 * kKLanes <= count; x += 4 * kKLanes)
+  for (; x + 4 * kLanes <= count; x += 4 * kLanes)
     BlendFourGroups(dest + x, source + x, key);
-  for (; x + kKLanes <= count; x += kKLanes)
+  for (; x + kLanes <= count; x += kLanes)
     BlendGroup(dest + x, source + x, key);
-  if (x < count && count >= kKLanes)
-    BlendGroup(dest + count - kKLanes, source + count - kKLanes, key);
+  if (x < count && count >= kLanes)
+    BlendGroup(dest + count - kLanes, source + count - kLanes, key);
   else
     for (; x < count; ++x)
       if (!key.Hides(source[x]))
@@ -82,7 +82,7 @@ Lanes Gather(const uint16_t *source, const int *at) {
 void ScaleKeyedRow(uint16_t *__restrict dest, const uint16_t *__restrict source, const int *steps,
                    int count, Key key) {
   int x = 0;
-  for (; x + kKLanes <= count; x += kKLanes)
+  for (; x + kLanes <= count; x += kLanes)
     Store(dest + x, Blend(Gather(source, steps + x), Load(dest + x), key));
   for (; x < count; ++x)
     if (const uint16_t p = source[steps[x]]; !key.Hides(p))

@@ -23,7 +23,7 @@ DrawingRecord::Next DrawingRecord::Follow(DrawStep step, bool coversAll) {
     return Next::RedrawAll;
   }
   following_ = false;
-  if (known_ && steps_.size() < kKMaxSteps)
+  if (known_ && steps_.size() < kMaxSteps)
     steps_.push_back(std::move(step));
   else
     Forget();

@@ -31,7 +31,7 @@ public:
 
 private:
   // A page's steps are a few pictures and a shadowed glyph per character.
-  static constexpr size_t kKMaxSteps = 4096;
+  static constexpr size_t kMaxSteps = 4096;
 
   std::vector<DrawStep> steps_;
   bool known_ = false;

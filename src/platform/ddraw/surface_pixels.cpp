@@ -6,7 +6,7 @@ namespace {
 
 // Surfaces larger than this clear pixels of their own, so that the blank kept for the run
 // stays small: 8 MB, more than a full screen at any usual size.
-constexpr size_t kKMaxSharedBlank = 4 << 20;
+constexpr size_t kMaxSharedBlank = 4 << 20;
 
 // Zeros for every blank surface, grown to the largest asked for and kept for the run,
 // so that making a surface costs no clearing.
@@ -26,7 +26,7 @@ uint64_t NewStamp() {
 } // namespace
 
 SurfacePixels::SurfacePixels(size_t count) : count_(count), stamp_(NewStamp()) {
-  if (count <= kKMaxSharedBlank)
+  if (count <= kMaxSharedBlank)
     shared_ = Blank(count);
   else
     own_.resize(count);

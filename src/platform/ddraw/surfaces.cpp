@@ -14,12 +14,12 @@
 namespace {
 
 // Larger requests are refused, so that a bad size never allocates gigabytes.
-constexpr int kKMaxSide = 16384;
-constexpr int64_t kKMaxPixels = 64 * 1024 * 1024;
+constexpr int kMaxSide = 16384;
+constexpr int64_t kMaxPixels = 64 * 1024 * 1024;
 
 bool SizeAllowed(int64_t width, int64_t height) {
-  return width > 0 && height > 0 && width <= kKMaxSide && height <= kKMaxSide &&
-         width * height <= kKMaxPixels;
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+         width * height <= kMaxPixels;
 }
 
 // The whole surface for a null rectangle; nothing for one that is empty or not wholly

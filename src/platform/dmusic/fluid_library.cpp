@@ -21,6 +21,7 @@ const FluidLibrary *Open() {
                      Find(library, "fluid_settings_setint", fluid.settingsSetInt) &&
                      Find(library, "fluid_settings_setnum", fluid.settingsSetNum) &&
                      Find(library, "fluid_settings_setstr", fluid.settingsSetStr) &&
+                     Find(library, "fluid_settings_getstr_default", fluid.settingsGetStrDefault) &&
                      Find(library, "new_fluid_synth", fluid.newSynth) &&
                      Find(library, "delete_fluid_synth", fluid.deleteSynth) &&
                      Find(library, "fluid_synth_sfload", fluid.synthSoundFontLoad) &&

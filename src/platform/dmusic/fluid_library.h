@@ -13,6 +13,7 @@ struct FluidLibrary {
   decltype(&::fluid_settings_setint) settingsSetInt;
   decltype(&::fluid_settings_setnum) settingsSetNum;
   decltype(&::fluid_settings_setstr) settingsSetStr;
+  decltype(&::fluid_settings_getstr_default) settingsGetStrDefault;
   decltype(&::new_fluid_synth) newSynth;
   decltype(&::delete_fluid_synth) deleteSynth;
   decltype(&::fluid_synth_sfload) synthSoundFontLoad;

@@ -28,10 +28,12 @@ IDirectMusicPerformance8::~IDirectMusicPerformance8() {
 HRESULT IDirectMusicPerformance8::InitAudio(void **, void **, HWND, DWORD, DWORD, DWORD, void *) {
   if (FaultActive("InitAudio") || impl_->synth)
     return E_FAIL;
-  auto soundFont = FindSoundFont();
-  if (!soundFont)
+  // Whether any is installed; FluidSynth's own default joins the search once it is open.
+  std::string complaint;
+  const SoundFontSearch search = CurrentSoundFontSearch();
+  if (SoundFontsInOrder(search, complaint).empty())
     return E_FAIL;
-  impl_->synth = std::make_unique<MusicSynth>(*soundFont);
+  impl_->synth = std::make_unique<MusicSynth>(search);
   impl_->host = &CurrentHost();
   impl_->host->AttachAudio(impl_->synth.get());
   return S_OK;

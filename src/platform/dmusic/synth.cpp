@@ -1,6 +1,7 @@
 #include "platform/dmusic/synth.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/dmusic/fluid_library.h"
 #include "platform/dmusic/midi_file.h"
@@ -18,8 +19,8 @@ void QuietFluidLog(const FluidLibrary &fluid) {
 
 } // namespace
 
-MusicSynth::MusicSynth(const std::string &soundFont) {
-  loader_ = std::thread(&MusicSynth::Load, this, soundFont);
+MusicSynth::MusicSynth(SoundFontSearch search) {
+  loader_ = std::thread(&MusicSynth::Load, this, std::move(search));
 }
 
 MusicSynth::~MusicSynth() {
@@ -32,7 +33,7 @@ MusicSynth::~MusicSynth() {
     fluid_->deleteSettings(settings_);
 }
 
-void MusicSynth::Load(std::string soundFont) {
+void MusicSynth::Load(SoundFontSearch search) {
   const FluidLibrary *fluid = Fluid();
   if (!fluid) {
     std::lock_guard lock(mutex_);
@@ -53,9 +54,9 @@ void MusicSynth::Load(std::string soundFont) {
   // after a stop: all_sounds_off ends the voices, not the effects' tails.
   fluid->settingsSetInt(settings, "synth.reverb.active", 0);
   fluid->settingsSetInt(settings, "synth.chorus.active", 0);
+  fluid->settingsSetNum(settings, "synth.gain", gain);
   fluid_synth_t *synth = fluid->newSynth(settings);
-  // No presets yet: each file chooses those of the channels it plays.
-  bool loaded = synth && fluid->synthSoundFontLoad(synth, soundFont.c_str(), 0) != FLUID_FAILED;
+  const bool loaded = synth && LoadFirstSoundFont(*fluid, settings, synth, std::move(search));
 
   std::lock_guard lock(mutex_);
   fluid_ = fluid;
@@ -65,6 +66,29 @@ void MusicSynth::Load(std::string soundFont) {
   if (loaded && waitingFile_)
     StartWaitingFile();
   stateChanged_.notify_all();
+}
+
+// A soundfont can look right and still fail to load (cut short, say): the next one plays.
+bool MusicSynth::LoadFirstSoundFont(const FluidLibrary &fluid, fluid_settings_t *settings,
+                                    fluid_synth_t *synth, SoundFontSearch search) {
+  char *fluidDefault = nullptr;
+  if (search.only.empty() &&
+      fluid.settingsGetStrDefault(settings, "synth.default-soundfont", &fluidDefault) == FLUID_OK &&
+      fluidDefault)
+    search.fluidDefault = fluidDefault;
+  std::string complaint;
+  const std::vector<std::string> files = SoundFontsInOrder(search, complaint);
+  if (!complaint.empty())
+    std::fprintf(stderr, "vnplayer: soundfont %s; the installed one plays\n", complaint.c_str());
+  for (const std::string &file : files) {
+    // No presets yet: each piece chooses those of the channels it plays.
+    if (fluid.synthSoundFontLoad(synth, file.c_str(), 0) != FLUID_FAILED)
+      return true;
+    if (file == search.preferred)
+      std::fprintf(stderr, "vnplayer: soundfont %s cannot be loaded; the installed one plays\n",
+                   file.c_str());
+  }
+  return false;
 }
 
 bool MusicSynth::WaitUntilReady() {
@@ -101,11 +125,18 @@ void MusicSynth::Stop() {
 void MusicSynth::Render(int16_t *stereo, int frames) {
   std::lock_guard lock(mutex_);
   // Without a player every voice is off (Silence cuts them): nothing to synthesize.
-  if (state_ != State::Ready || !player_) {
+  if (state_ != State::Ready || !player_)
     std::fill_n(stereo, static_cast<size_t>(frames) * 2, int16_t{0});
-    return;
-  }
-  fluid_->synthWriteS16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+  else
+    fluid_->synthWriteS16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+  MixFadingTail(stereo, frames);
+}
+
+void MusicSynth::MixFadingTail(int16_t *stereo, int frames) {
+  const size_t count = std::min(tail_.size() - tailHeard_, static_cast<size_t>(frames) * 2);
+  for (size_t i = 0; i < count; ++i)
+    stereo[i] = static_cast<int16_t>(std::clamp(stereo[i] + tail_[tailHeard_ + i], -32768, 32767));
+  tailHeard_ += count;
 }
 
 // A new player for every start: seeking an old one back to the beginning can drop
@@ -124,6 +155,7 @@ void MusicSynth::StartWaitingFile() {
 // Ends the player and cuts every voice with its release. (fluid_synth_system_reset
 // leaves the voices sounding.)
 void MusicSynth::Silence() {
+  KeepFadingTail();
   if (player_) {
     fluid_->playerStop(player_);
     fluid_->deletePlayer(player_);
@@ -134,6 +166,24 @@ void MusicSynth::Silence() {
   // preset given up keeps its samples in memory for good.
   int16_t block[2 * 64];
   fluid_->synthWriteS16(synth_, 64, block, 0, 2, block, 1, 2);
+}
+
+// The next 5 ms of what plays, turning down to nothing, to be heard after the cut.
+void MusicSynth::KeepFadingTail() {
+  if (!player_)
+    return;
+  std::vector<int16_t> tail(static_cast<size_t>(fadeFrames) * 2);
+  fluid_->synthWriteS16(synth_, fadeFrames, tail.data(), 0, 2, tail.data(), 1, 2);
+  for (size_t i = 0; i < tail.size(); ++i) {
+    const double level = static_cast<double>(fadeFrames - i / 2) / (fadeFrames + 1);
+    int sample = static_cast<int>(tail[i] * level);
+    // What is left of an earlier piece's tail fades out with this one.
+    if (tailHeard_ + i < tail_.size())
+      sample += tail_[tailHeard_ + i];
+    tail[i] = static_cast<int16_t>(std::clamp(sample, -32768, 32767));
+  }
+  tail_ = std::move(tail);
+  tailHeard_ = 0;
 }
 
 // Only the channels the file plays hold a preset, so that only their instruments'

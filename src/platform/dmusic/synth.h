@@ -10,10 +10,12 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fluidsynth.h>
 
 #include "platform/host.h"
+#include "platform/dmusic/soundfont.h"
 
 struct FluidLibrary;
 
@@ -22,7 +24,14 @@ public:
   static constexpr int kSampleRate = 44100;
   static constexpr int kEndless = -1;
 
-  explicit MusicSynth(const std::string &soundFont);
+  // The synth's own level: the demo's pieces peak at -6 to -1 dBFS on both Debian
+  // soundfonts (FluidSynth's 0.2 left them near -21).
+  static constexpr double gain = 1.45;
+  // A stop or a new piece ends the old one over this many frames (5 ms), not in one step.
+  static constexpr int fadeFrames = kSampleRate / 200;
+
+  // Loads the first soundfont of the search that loads.
+  explicit MusicSynth(SoundFontSearch search);
   ~MusicSynth() override;
   MusicSynth(const MusicSynth &) = delete;
   MusicSynth &operator=(const MusicSynth &) = delete;
@@ -42,10 +51,14 @@ public:
 private:
   enum class State { Loading, Ready, Failed };
 
-  void Load(std::string soundFont);
+  void Load(SoundFontSearch search);
+  bool LoadFirstSoundFont(const FluidLibrary &fluid, fluid_settings_t *settings,
+                          fluid_synth_t *synth, SoundFontSearch search);
   // With the mutex held and the synth ready.
   void StartWaitingFile();
   void Silence();
+  void KeepFadingTail();
+  void MixFadingTail(int16_t *stereo, int frames);
   void ChoosePrograms();
 
   std::mutex mutex_;
@@ -59,5 +72,7 @@ private:
   std::array<int8_t, 16> waitingPrograms_{};
   int waitingPlays_ = 0;
   bool hasPlayed_ = false;
+  std::vector<int16_t> tail_; // the last piece's fading end, still to be heard
+  size_t tailHeard_ = 0;      // samples of tail_ already rendered
   std::thread loader_;
 };

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int64_t kKMaxSide = 16384;
-constexpr int64_t kKMaxPixels = 64 * 1024 * 1024;
+constexpr int64_t kMaxSide = 16384;
+constexpr int64_t kMaxPixels = 64 * 1024 * 1024;
 
 int64_t Little(std::string_view bytes, size_t at, int size) {
   uint32_t value = 0;
@@ -28,8 +28,8 @@ bool SizeIsSane(std::string_view bytes) {
   const bool os2 = Little(bytes, 14, 4) == 12;
   const int64_t width = Little(bytes, 18, os2 ? 2 : 4);
   const int64_t height = std::llabs(Little(bytes, os2 ? 20 : 22, os2 ? 2 : 4));
-  return width > 0 && height > 0 && width <= kKMaxSide && height <= kKMaxSide &&
-         width * height <= kKMaxPixels;
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+         width * height <= kMaxPixels;
 }
 
 struct SurfaceFree {

@@ -13,9 +13,9 @@ namespace {
 
 // A size no text of ours comes near; it keeps a wild height from asking FreeType for a
 // bitmap of gigabytes.
-constexpr int kKMaxPixelsPerEm = 2048;
+constexpr int kMaxPixelsPerEm = 2048;
 // What a height of 0 asks for: GDI's usual default cell.
-constexpr int kKDefaultCellHeight = 16;
+constexpr int kDefaultCellHeight = 16;
 
 std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
   static std::weak_ptr<FT_LibraryRec_> shared;
@@ -34,10 +34,10 @@ long long RoundedDivide(long long numerator, long long denominator) {
 }
 
 // Rows of coverage are padded to a multiple of this.
-constexpr int kKRowGroup = 8;
+constexpr int kRowGroup = 8;
 
 int PaddedPitch(int width) {
-  return (width + kKRowGroup - 1) / kKRowGroup * kKRowGroup;
+  return (width + kRowGroup - 1) / kRowGroup * kRowGroup;
 }
 
 // Each row of a FreeType bitmap as 8-bit coverage, `PaddedPitch` bytes a row.
@@ -73,7 +73,7 @@ std::vector<InkSpan> InkSpans(const std::vector<uint8_t> &coverage, int width, i
     int end = width;
     while (end > begin && row[end - 1] == 0)
       --end;
-    spans.push_back({begin / kKRowGroup * kKRowGroup, end});
+    spans.push_back({begin / kRowGroup * kRowGroup, end});
   }
   return spans;
 }
@@ -91,7 +91,7 @@ void Blit(const PixelTarget &target, const Glyph &glyph, long long left, long lo
     // The padding has no coverage and leaves pixels unchanged, so the blend may run on
     // to the next whole group, as long as it stays on the row and on the target.
     const long long skipped = x0 - left;
-    const long long count = std::min({(x1 - x0 + kKRowGroup - 1) / kKRowGroup * kKRowGroup,
+    const long long count = std::min({(x1 - x0 + kRowGroup - 1) / kRowGroup * kRowGroup,
                                       target.width - x0, glyph.pitch - skipped});
     BlendCoverage(target.pixels + y * target.pitch + x0,
                   glyph.coverage.data() + (y - top) * glyph.pitch + skipped,
@@ -139,10 +139,10 @@ FontFace::~FontFace() {
 }
 
 int FontFace::PixelsPerEm(int height) const {
-  long long cell = height == 0 ? kKDefaultCellHeight : height;
+  long long cell = height == 0 ? kDefaultCellHeight : height;
   long long pixelsPerEm =
       cell < 0 ? -cell : RoundedDivide(cell * unitsPerEm_, cellAscentUnits_ + cellDescentUnits_);
-  return static_cast<int>(std::clamp(pixelsPerEm, 1LL, static_cast<long long>(kKMaxPixelsPerEm)));
+  return static_cast<int>(std::clamp(pixelsPerEm, 1LL, static_cast<long long>(kMaxPixelsPerEm)));
 }
 
 int FontFace::Ascent(int pixelsPerEm) const {

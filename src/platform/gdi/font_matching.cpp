@@ -9,7 +9,7 @@ namespace {
 // No Linux configuration maps these names; the game asks for the first.
 constexpr const char *kWindowsGothicNames[] = {"ＭＳ　Ｐゴシック", "ＭＳ Ｐゴシック", "MS PGothic"};
 constexpr const char *kStandIn = "IPAPGothic";
-constexpr FcChar32 kKHiraganaA = 0x3042;
+constexpr FcChar32 kHiraganaA = 0x3042;
 
 std::string AliasRules() {
   std::string rules = "<?xml version=\"1.0\"?><fontconfig>";
@@ -61,7 +61,7 @@ private:
     FcCharSet *charset = nullptr;
     FcChar8 *path = nullptr;
     if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
-        !FcCharSetHasChar(charset, kKHiraganaA) ||
+        !FcCharSetHasChar(charset, kHiraganaA) ||
         FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch)
       return std::nullopt;
     FontFile file{reinterpret_cast<const char *>(path), 0, ""};

@@ -8,7 +8,7 @@ namespace {
 // 2^16), so arithmetic modulo 2^16 gives it exactly.
 using Lanes = uint16_t __attribute__((vector_size(16)));
 using Bytes = uint8_t __attribute__((vector_size(8)));
-constexpr int kKLanes = sizeof(Lanes) / sizeof(uint16_t);
+constexpr int kLanes = sizeof(Lanes) / sizeof(uint16_t);
 
 template <int Bits, typename T> T Widened(T channel) {
   return channel << (8 - Bits) | channel >> (2 * Bits - 8);
@@ -48,7 +48,7 @@ void BlendCoverage(uint16_t *pixels, const uint8_t *coverage, int count, const T
   const Channels<Lanes> lanes(ink);
   const Channels<unsigned> single(ink);
   int x = 0;
-  for (; x + kKLanes <= count; x += kKLanes) {
+  for (; x + kLanes <= count; x += kLanes) {
     Bytes amounts;
     Lanes under;
     std::memcpy(&amounts, coverage + x, sizeof amounts);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 // GDI's default background colour, white: there is no SetBkColor.
-constexpr uint16_t kKOpaqueBackground = 0xFFFF;
+constexpr uint16_t kOpaqueBackground = 0xFFFF;
 
 // Every face opened in the run, one per font file, and the face each name resolved to:
 // the game creates and deletes a font for every glyph it draws.
@@ -57,7 +57,7 @@ FontCache &Fonts() {
 // The table is open-addressed: a frame's hundred and more lookups follow no pointers.
 class ShortTexts {
 public:
-  static constexpr int kKLongest = 2;
+  static constexpr int kLongest = 2;
 
   const std::u32string &CodePoints(const char *text, int length) {
     uint32_t key = static_cast<uint32_t>(length) + 1; // never 0, which marks a free slot
@@ -105,7 +105,7 @@ private:
 
 std::u32string CodePointsOf(const char *text, int length) {
   static ShortTexts shortTexts;
-  if (length <= ShortTexts::kKLongest)
+  if (length <= ShortTexts::kLongest)
     return shortTexts.CodePoints(text, length);
   return Cp932ToCodePoints(std::string(text, length));
 }
@@ -174,7 +174,7 @@ void DrawTextStep(const PixelTarget &target, const TextStep &step) {
   const int pixelsPerEm = step.pixelsPerEm;
   if (step.opaque)
     FillClipped(target, step.x, step.y, step.x + face.Advance(pixelsPerEm, step.points),
-                step.y + face.Ascent(pixelsPerEm) + face.Descent(pixelsPerEm), kKOpaqueBackground);
+                step.y + face.Ascent(pixelsPerEm) + face.Descent(pixelsPerEm), kOpaqueBackground);
   face.Draw(target, pixelsPerEm, step.x, step.y, step.points, step.color);
 }
 

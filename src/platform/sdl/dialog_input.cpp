@@ -43,9 +43,9 @@ int DialogInput::Held() const {
 }
 
 int DialogInput::AnswerOf(int button) const {
-  return button == kKCancelButton ? IDCANCEL : IDOK;
+  return button == kCancelButton ? IDCANCEL : IDOK;
 }
 
 int DialogInput::ButtonFor(DialogKey key) const {
-  return key == DialogKey::Dismiss && layout_.buttonCount > 1 ? kKCancelButton : kKOkButton;
+  return key == DialogKey::Dismiss && layout_.buttonCount > 1 ? kCancelButton : kOkButton;
 }

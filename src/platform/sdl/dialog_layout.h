@@ -22,10 +22,10 @@ struct DialogLayout {
 };
 
 // The least room kept between the box and the edges of its area.
-constexpr int kKDialogMargin = 8;
+constexpr int kDialogMargin = 8;
 
-constexpr int kKOkButton = 0;
-constexpr int kKCancelButton = 1;
+constexpr int kOkButton = 0;
+constexpr int kCancelButton = 1;
 
 // Centred in an area of `area` pixels, never wider or taller than the area.
 DialogLayout LayOutDialog(PixelSize area, const DialogTexts &texts, bool withCancel);

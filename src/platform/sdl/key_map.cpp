@@ -9,7 +9,7 @@ struct KeyCode {
   BYTE dik;
 };
 
-constexpr KeyCode kKGameKeys[] = {
+constexpr KeyCode kGameKeys[] = {
     {SDL_SCANCODE_ESCAPE, 0x01},
     {SDL_SCANCODE_TAB, 0x0F},
     {SDL_SCANCODE_RETURN, 0x1C},
@@ -20,7 +20,7 @@ constexpr KeyCode kKGameKeys[] = {
 
 void MapKeyLevels(const Uint8 *sdlState, int sdlKeyCount, BYTE keys[256]) {
   std::memset(keys, 0, 256);
-  for (const KeyCode &key : kKGameKeys) {
+  for (const KeyCode &key : kGameKeys) {
     if (key.scancode < sdlKeyCount && sdlState[key.scancode])
       keys[key.dik] = 0x80;
   }

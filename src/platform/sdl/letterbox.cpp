@@ -39,7 +39,7 @@ PicturePoint MapToPicture(const Placement &placement, double outputX, double out
 }
 
 PixelSize FitWindow(PixelSize usable) {
-  if (usable.width >= kKGamePicture.width && usable.height >= kKGamePicture.height)
-    return kKGamePicture;
-  return Fit(usable, kKGamePicture);
+  if (usable.width >= kGamePicture.width && usable.height >= kGamePicture.height)
+    return kGamePicture;
+  return Fit(usable, kGamePicture);
 }

@@ -19,7 +19,7 @@ struct PicturePoint {
   int y;
 };
 
-constexpr PixelSize kKGamePicture{800, 600};
+constexpr PixelSize kGamePicture{800, 600};
 
 struct Placement {
   PixelSize picture;

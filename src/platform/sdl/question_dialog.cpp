@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr int kKTextHeight = 22;
-constexpr int kKSmallHeight = 18;
-constexpr int kKShadow = 5;
+constexpr int kTextHeight = 22;
+constexpr int kSmallHeight = 18;
+constexpr int kShadow = 5;
 
 struct Rgb {
   int r, g, b;
@@ -18,18 +18,18 @@ struct Rgb {
   COLORREF ToColorref() const { return static_cast<COLORREF>(r | (g << 8) | (b << 16)); }
 };
 
-constexpr Rgb kKBackdrop{52, 54, 60};
-constexpr Rgb kKPanel{246, 246, 243};
-constexpr Rgb kKFrame{70, 74, 88};
-constexpr Rgb kKCaptionBar{44, 62, 104};
-constexpr Rgb kKCaptionText{255, 255, 255};
-constexpr Rgb kKText{26, 26, 30};
+constexpr Rgb kBackdrop{52, 54, 60};
+constexpr Rgb kPanel{246, 246, 243};
+constexpr Rgb kFrame{70, 74, 88};
+constexpr Rgb kCaptionBar{44, 62, 104};
+constexpr Rgb kCaptionText{255, 255, 255};
+constexpr Rgb kText{26, 26, 30};
 // OK, the default button, and Cancel: normal, under the pointer, held down.
-constexpr Rgb kKOkFace[3] = {{52, 92, 168}, {72, 116, 196}, {36, 66, 124}};
-constexpr Rgb kKOkLabel{255, 255, 255};
-constexpr Rgb kKCancelFace[3] = {{226, 226, 224}, {238, 238, 236}, {200, 200, 198}};
-constexpr Rgb kKCancelBorder{150, 150, 156};
-constexpr Rgb kKCancelLabel{26, 26, 30};
+constexpr Rgb kOkFace[3] = {{52, 92, 168}, {72, 116, 196}, {36, 66, 124}};
+constexpr Rgb kOkLabel{255, 255, 255};
+constexpr Rgb kCancelFace[3] = {{226, 226, 224}, {238, 238, 236}, {200, 200, 198}};
+constexpr Rgb kCancelBorder{150, 150, 156};
+constexpr Rgb kCancelLabel{26, 26, 30};
 
 std::string Cp932(const char *utf8) {
   return Utf8ToCp932(utf8).value_or("");
@@ -76,26 +76,26 @@ private:
 QuestionDialog::QuestionDialog(const std::string &text, const std::string &caption, bool withCancel,
                                bool plain)
     : text_(text), caption_(caption), labels_{Cp932("OK"), Cp932("キャンセル")},
-      area_(kKGamePicture), layout_{}, input_(layout_) {
+      area_(kGamePicture), layout_{}, input_(layout_) {
   DirectDrawCreateEx(nullptr, reinterpret_cast<void **>(&directDraw_), IID_IDirectDraw7, nullptr);
   if (directDraw_) {
     DDSURFACEDESC2 desc{};
     desc.dwSize = sizeof desc;
     desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.dwWidth = kKGamePicture.width;
-    desc.dwHeight = kKGamePicture.height;
+    desc.dwWidth = kGamePicture.width;
+    desc.dwHeight = kGamePicture.height;
     desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
     directDraw_->CreateSurface(&desc, &surface_, nullptr);
   }
   if (surface_)
     surface_->GetDC(&dc_);
-  textFont_ = GameFont(kKTextHeight);
-  smallFont_ = GameFont(kKSmallHeight);
+  textFont_ = GameFont(kTextHeight);
+  smallFont_ = GameFont(kSmallHeight);
   const DialogTexts texts{Measure(textFont_, text_), Measure(smallFont_, caption_),
                           Measure(smallFont_, labels_[0]), Measure(smallFont_, labels_[1])};
   layout_ = LayOutDialog(area_, texts, withCancel);
   if (plain) {
-    area_ = {layout_.box.width + 2 * kKDialogMargin, layout_.box.height + 2 * kKDialogMargin};
+    area_ = {layout_.box.width + 2 * kDialogMargin, layout_.box.height + 2 * kDialogMargin};
     layout_ = LayOutDialog(area_, texts, withCancel);
   }
   input_ = DialogInput(layout_);
@@ -148,16 +148,16 @@ PixelView QuestionDialog::Paint(const PixelView *behind) {
                   pixels + static_cast<size_t>(y) * pitch);
     canvas.Dim({0, 0, area_.width, area_.height});
   } else {
-    canvas.Fill({0, 0, area_.width, area_.height}, kKBackdrop);
+    canvas.Fill({0, 0, area_.width, area_.height}, kBackdrop);
   }
   const PixelRect &box = layout_.box;
-  canvas.Dim({box.x + kKShadow, box.y + kKShadow, box.width, box.height});
-  canvas.Fill(box, kKPanel);
-  canvas.Fill(layout_.captionBar, kKCaptionBar);
-  canvas.Frame(box, kKFrame);
+  canvas.Dim({box.x + kShadow, box.y + kShadow, box.width, box.height});
+  canvas.Fill(box, kPanel);
+  canvas.Fill(layout_.captionBar, kCaptionBar);
+  canvas.Frame(box, kFrame);
   if (dc_) {
-    DrawText(smallFont_, kKCaptionText.ToColorref(), layout_.captionAt, caption_);
-    DrawText(textFont_, kKText.ToColorref(), layout_.textAt, text_);
+    DrawText(smallFont_, kCaptionText.ToColorref(), layout_.captionAt, caption_);
+    DrawText(textFont_, kText.ToColorref(), layout_.textAt, text_);
   }
   for (int i = 0; i < layout_.buttonCount; ++i)
     DrawButton(i);
@@ -168,11 +168,11 @@ void QuestionDialog::DrawButton(int index) {
   Canvas canvas(surface_->Pixels(), surface_->Width(), area_);
   const int look = input_.Held() == index ? 2 : input_.Hovered() == index ? 1 : 0;
   const PixelRect &button = layout_.buttons[index];
-  const bool ok = index == kKOkButton;
-  canvas.Fill(button, ok ? kKOkFace[look] : kKCancelFace[look]);
+  const bool ok = index == kOkButton;
+  canvas.Fill(button, ok ? kOkFace[look] : kCancelFace[look]);
   if (!ok)
-    canvas.Frame(button, kKCancelBorder);
+    canvas.Frame(button, kCancelBorder);
   if (dc_)
-    DrawText(smallFont_, (ok ? kKOkLabel : kKCancelLabel).ToColorref(), layout_.labelAt[index],
+    DrawText(smallFont_, (ok ? kOkLabel : kCancelLabel).ToColorref(), layout_.labelAt[index],
              labels_[index]);
 }

@@ -17,8 +17,9 @@ SdlHost::Video::~Video() {
     SDL_Quit();
 }
 
-SdlHost::SdlHost(bool windowed, const std::string &gameDirectory)
-    : windowed_(windowed),
+SdlHost::SdlHost(const DesktopOptions &options, const std::string &gameDirectory,
+                 DesktopHooks hooks)
+    : options_(options), desktop_(std::move(hooks)),
       gameDirectory_(std::filesystem::absolute(gameDirectory).lexically_normal().string()) {}
 
 bool SdlHost::Start(std::string &reason) {
@@ -44,18 +45,29 @@ bool SdlHost::Start(std::string &reason) {
 }
 
 bool SdlHost::OpenWindow(const char *title) {
-  window_ = SdlWindow::OpenGame(Cp932ToUtf8Lossy(title), windowed_);
+  window_ = SdlWindow::OpenGame(Cp932ToUtf8Lossy(title), options_.windowed, options_.windowSize);
   if (!window_) {
     std::fprintf(stderr, "vnplayer: cannot open a window (%s)\n", SDL_GetError());
     return false;
   }
+  window_->SetOverlay([this](SDL_Renderer *renderer, const PixelRect &area) {
+    volume_.Draw(renderer, area, SDL_GetTicks64());
+  });
   // Typed text is not wanted, and an input method would swallow Enter.
   SDL_StopTextInput();
   return true;
 }
 
+void SdlHost::ShowVolume(int volume, bool mute) {
+  volume_.Show(volume, mute, SDL_GetTicks64());
+  if (window_)
+    window_->Redraw();
+}
+
 void SdlHost::Idle() {
   OpenAudioOnceHeard();
+  if (window_ && volume_.JustEnded(SDL_GetTicks64()))
+    window_->Redraw();
   if (closePending_ && RequestClose())
     return;
   // Asleep until the frame is due, as a flip waits for the display; what came meanwhile
@@ -204,18 +216,33 @@ bool SdlHost::TranslateWindowEvent(const SDL_WindowEvent &event) {
   case SDL_WINDOWEVENT_CLOSE:
     return RequestClose();
   case SDL_WINDOWEVENT_FOCUS_GAINED:
+    FocusChanged(true);
     return Post(WM_ACTIVATE, WA_ACTIVE, 0);
   case SDL_WINDOWEVENT_FOCUS_LOST:
+    FocusChanged(false);
     return Post(WM_ACTIVATE, WA_INACTIVE, 0);
   case SDL_WINDOWEVENT_ENTER:
     return PostPointerWhereItIs();
-  case SDL_WINDOWEVENT_EXPOSED:
   case SDL_WINDOWEVENT_SIZE_CHANGED:
+    WindowChanged();
+    window_->Redraw();
+    return false;
+  case SDL_WINDOWEVENT_EXPOSED:
     window_->Redraw();
     return false;
   default:
     return false;
   }
+}
+
+void SdlHost::FocusChanged(bool focused) {
+  if (options_.pauseUnfocused)
+    audio_.Pause(!focused);
+}
+
+void SdlHost::WindowChanged() {
+  if (desktop_.windowChanged && window_)
+    desktop_.windowChanged(window_->FullScreen(), window_->WindowSize());
 }
 
 bool SdlHost::Post(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -250,10 +277,14 @@ void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window
                                const PixelView &onScreen) {
   if (event.repeat)
     return;
+  if (desktop_.key && desktop_.key(event.keysym.sym))
+    return;
   switch (DesktopKeyFor(event.keysym.scancode)) {
   case DesktopKey::ToggleFullScreen:
-    if (&window == window_.get())
+    if (&window == window_.get()) {
       window.ToggleFullScreen();
+      WindowChanged();
+    }
     return;
   case DesktopKey::Screenshot:
     if (!onScreen.pixels || onScreen.width <= 0)
@@ -286,8 +317,8 @@ int SdlHost::AskBox(HWND, const char *text, const char *caption, UINT type) {
   std::vector<uint16_t> black;
   PixelView behind = window_->Shown();
   if (!window_->HasShown()) {
-    black.assign(static_cast<size_t>(kKGamePicture.width) * kKGamePicture.height, 0);
-    behind = {black.data(), kKGamePicture.width, kKGamePicture.height, kKGamePicture.width};
+    black.assign(static_cast<size_t>(kGamePicture.width) * kGamePicture.height, 0);
+    behind = {black.data(), kGamePicture.width, kGamePicture.height, kGamePicture.width};
   }
   const int answer = RunDialog(dialog, *window_, &behind);
   window_->Uncover();

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@
 
 class SdlWindow {
 public:
-  // Full screen on the desktop's own resolution, or an 800 x 600 window (smaller on
-  // a smaller desktop). Null on failure, with SDL's error set.
-  static std::unique_ptr<SdlWindow> OpenGame(const std::string &titleUtf8, bool windowed);
+  // Full screen on the desktop's own resolution, or a window of `windowSize` when it fits
+  // the desktop (else 800 x 600, smaller on a smaller desktop). Null on failure, with
+  // SDL's error set.
+  static std::unique_ptr<SdlWindow> OpenGame(const std::string &titleUtf8, bool windowed,
+                                             PixelSize windowSize);
   // A fixed window of exactly `size`.
   static std::unique_ptr<SdlWindow> OpenPlain(const std::string &titleUtf8, PixelSize size);
   ~SdlWindow();
@@ -37,6 +40,12 @@ public:
   // Presents the picture on screen again, after the window was uncovered or resized.
   void Redraw();
   void ToggleFullScreen();
+  bool FullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+  PixelSize WindowSize() const;
+  // Drawn over the picture (or the dialog) at every present, in the picture's place.
+  void SetOverlay(std::function<void(SDL_Renderer *, const PixelRect &)> draw) {
+    overlay_ = std::move(draw);
+  }
   // A pointer position in window coordinates as a pixel of the picture.
   PicturePoint ToPicture(int windowX, int windowY) const;
   // The game's picture that Show last showed.
@@ -62,4 +71,6 @@ private:
   std::vector<uint16_t> shown_;
   PixelSize shownSize_{0, 0};
   bool over_ = false; // the texture holds something other than shown_
+  std::function<void(SDL_Renderer *, const PixelRect &)> overlay_;
+  PixelSize windowedSize_ = kGamePicture; // to go back to from full screen
 };

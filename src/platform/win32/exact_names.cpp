@@ -9,7 +9,7 @@
 namespace {
 
 // Names enough for any story; the memory of more is simply forgotten.
-constexpr size_t kKMaxNames = 4096;
+constexpr size_t kMaxNames = 4096;
 
 } // namespace
 
@@ -28,7 +28,7 @@ void ExactNames::Note(const std::string &name, const std::string &path) {
   std::replace(spelt.begin(), spelt.end(), '\\', '/');
   if (spelt != path)
     return;
-  if (found_.size() >= kKMaxNames)
+  if (found_.size() >= kMaxNames)
     found_.clear();
   found_[name] = {GameDirectory(), path, *utf8};
 }

@@ -59,7 +59,7 @@ HRESULT IDirectMusicLoader8::LoadObjectFromFile(const CLSID &objectClass, const 
   auto gameName = name ? Utf8ToCp932(*name) : std::nullopt;
   if (!hasDirectory_ || !gameName)
     return E_FAIL;
-  auto bytes = ReadGameFile(gameName->c_str());
+  auto bytes = ReadGameFile(gameName->c_str(), maxMusicFileBytes);
   auto shape = bytes ? ReadMidiFileShape(*bytes) : std::nullopt;
   if (!shape)
     return E_FAIL;

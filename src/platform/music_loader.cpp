@@ -15,15 +15,7 @@ namespace {
 constexpr int64_t musicTicksPerQuarter = 768;
 
 MUSIC_TIME MusicLength(const MidiFileShape &shape) {
-  int64_t ticksPerQuarter = shape.division;
-  if (shape.division & 0x8000) {
-    // Frames a second times ticks a frame, at the files' default 120 beats a minute.
-    int framesPerSecond = -static_cast<int8_t>(shape.division >> 8);
-    ticksPerQuarter = framesPerSecond * (shape.division & 0xFF) / 2;
-  }
-  if (ticksPerQuarter <= 0)
-    return 0;
-  int64_t length = shape.lengthTicks * musicTicksPerQuarter / ticksPerQuarter;
+  int64_t length = int64_t{shape.lengthTicks} * musicTicksPerQuarter / shape.division;
   return static_cast<MUSIC_TIME>(std::min<int64_t>(length, INT32_MAX));
 }
 

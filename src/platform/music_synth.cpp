@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "platform/music_fluid_library.h"
+#include "platform/music_fluid_log.h"
 #include "platform/music_midi_file.h"
 
 namespace {
 
-// FluidSynth's warnings (a channel without a preset, say) are not the player's business.
-void QuietFluidLog(const FluidLibrary &fluid) {
-  static std::once_flag once;
-  std::call_once(once, [&fluid] {
-    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
-      fluid.setLogFunction(level, nullptr, nullptr);
-  });
-}
+// Rendered between looks at the player: the longest silence a repeat can add.
+constexpr int blockFrames = 64;
 
 } // namespace
 
@@ -40,7 +35,7 @@ void MusicSynth::Load(std::string soundFont) {
     stateChanged_.notify_all();
     return;
   }
-  QuietFluidLog(*fluid);
+  RouteFluidLog(*fluid);
   fluid_settings_t *settings = fluid->newSettings();
   fluid->settingsSetNum(settings, "synth.sample-rate", sampleRate);
   // Samples are read as presets are chosen: the large soundfont never sits whole in memory.
@@ -105,7 +100,14 @@ void MusicSynth::Render(int16_t *stereo, int frames) {
     std::fill_n(stereo, static_cast<size_t>(frames) * 2, int16_t{0});
     return;
   }
-  fluid_->synthWriteS16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+  for (int done = 0; done < frames; done += blockFrames) {
+    const int count = std::min(blockFrames, frames - done);
+    int16_t *block = stereo + static_cast<ptrdiff_t>(done) * 2;
+    fluid_->synthWriteS16(synth_, count, block, 0, 2, block, 1, 2);
+    framesOfThisPlay_ += count;
+    if (player_ && PlayedThrough())
+      RepeatOrEnd();
+  }
 }
 
 // A new player for every start: seeking an old one back to the beginning can drop
@@ -113,12 +115,40 @@ void MusicSynth::Render(int16_t *stereo, int frames) {
 void MusicSynth::StartWaitingFile() {
   Silence();
   ChoosePrograms();
-  player_ = fluid_->newPlayer(synth_);
-  fluid_->playerAddMem(player_, waitingFile_->data(), waitingFile_->size());
-  fluid_->playerSetLoop(player_, waitingPlays_);
-  fluid_->playerPlay(player_);
-  waitingFile_.reset();
+  playingFile_ = std::move(waitingFile_);
+  playsLeft_ = waitingPlays_;
+  StartPlayer();
   hasPlayed_ = true;
+}
+
+void MusicSynth::StartPlayer() {
+  player_ = fluid_->newPlayer(synth_);
+  fluid_->playerAddMem(player_, playingFile_->data(), playingFile_->size());
+  fluid_->playerSetLoop(player_, 1);
+  fluid_->playerPlay(player_);
+  framesOfThisPlay_ = 0;
+}
+
+// FluidSynth 2.3 leaves the status of a player that has played its file at "playing";
+// its tick has then reached the file's end (0 for a file it could not load).
+bool MusicSynth::PlayedThrough() const {
+  return fluid_->playerGetStatus(player_) == FLUID_PLAYER_DONE ||
+         fluid_->playerGetCurrentTick(player_) >= fluid_->playerGetTotalTicks(player_);
+}
+
+// The notes still sounding ring on into the next play, as they would in a loop. A play
+// over within its first block (a file FluidSynth cannot load or time) is not repeated:
+// the music falls silent.
+void MusicSynth::RepeatOrEnd() {
+  fluid_->deletePlayer(player_);
+  player_ = nullptr;
+  if (playsLeft_ != endless)
+    --playsLeft_;
+  if (framesOfThisPlay_ <= blockFrames || playsLeft_ == 0) {
+    playingFile_.reset();
+    return;
+  }
+  StartPlayer();
 }
 
 // Ends the player and cuts every voice with its release. (fluid_synth_system_reset
@@ -129,6 +159,7 @@ void MusicSynth::Silence() {
     fluid_->deletePlayer(player_);
     player_ = nullptr;
   }
+  playingFile_.reset();
   fluid_->synthAllSoundsOff(synth_, -1);
   // The cut voices let go of their samples in the synth's next block; until then a
   // preset given up keeps its samples in memory for good.

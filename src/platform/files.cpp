@@ -331,11 +331,6 @@ const char *RefusalText(FileRefusal refusal) {
   return "";
 }
 
-bool ResolvesInsideGameDirectory(const std::string &path) {
-  auto resolved = Resolved(path);
-  return resolved && InsideRoot(*resolved);
-}
-
 const std::string &GameDirectory() {
   return Root();
 }

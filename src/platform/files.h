@@ -51,10 +51,6 @@ FILE *OpenGameFile(const char *name, const char *mode, size_t maxBytes = maxScen
 // Called by the loaders of pictures and music: the whole file, or nothing.
 std::optional<std::string> ReadGameFile(const char *name, size_t maxBytes);
 
-// Called by the desktop's screenshots: whether an existing host path lies inside the game
-// directory once its symbolic links are followed.
-bool ResolvesInsideGameDirectory(const std::string &path);
-
 // Called by tests and the runner: the game's streams opened and not yet closed.
 int OpenGameFileCount();
 // Called by main once the program has ended: closes the streams the game left open (the

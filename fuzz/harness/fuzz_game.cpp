@@ -101,6 +101,13 @@ void FuzzGame::RunFrames(int frames) {
   }
 }
 
+void FuzzGame::HandleMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+    if (message.message != WM_QUIT)
+      DispatchMessageA(&message);
+}
+
 void FuzzGame::Settle(int limit) {
   while (game.stage != 0 && limit-- > 0)
     RunFrames(1);

@@ -78,13 +78,13 @@ std::optional<ReaderInput> ButtonPressOf(Uint8 button) {
 }
 
 // Told apart from every scancode.
-constexpr int buttonKeyBase = SDL_NUM_SCANCODES;
+constexpr int kButtonKeyBase = SDL_NUM_SCANCODES;
 
 std::optional<ReaderEvent> ButtonEvent(const SDL_ControllerButtonEvent &button) {
   const std::optional<ReaderInput> press = ButtonPressOf(button.button);
   if (!press)
     return std::nullopt;
-  const int key = buttonKeyBase + button.button;
+  const int key = kButtonKeyBase + button.button;
   if (button.type == SDL_CONTROLLERBUTTONUP)
     return ReaderEvent{ReaderInput::KeyUp, key};
   return ReaderEvent{*press, key};

@@ -105,10 +105,10 @@ void RecordChecker::CheckName(const StoryRecord &record, int field, const char *
   if (!lookup.caseOnlyMatch.empty())
     Report(Severity::Warning, record,
            named + " matches \"" + lookup.caseOnlyMatch + "\" only when case is ignored");
-  if (music && !verdicts.MusicDecodes(lookup.hostPath))
-    Report(Severity::Error, record, named + " is not a standard MIDI file");
-  if (!music && !verdicts.PictureDecodes(lookup.hostPath))
-    Report(Severity::Error, record, named + " does not decode as a bitmap");
+  std::string problem =
+      music ? verdicts.MusicProblem(lookup.hostPath) : verdicts.PictureProblem(lookup.hostPath);
+  if (!problem.empty())
+    Report(Severity::Error, record, named + " " + problem);
 }
 
 void RecordChecker::CheckCounts(const StoryRecord &record) {

@@ -34,7 +34,7 @@ void Backlog::Rebuild(const std::vector<std::string> &texts, const GameView &vie
 
 void Backlog::Add(const std::string &text) {
   pages_.push_back(text);
-  if (pages_.size() > kept)
+  if (pages_.size() > kKept)
     pages_.pop_front();
 }
 

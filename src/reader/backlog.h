@@ -11,7 +11,7 @@
 
 class Backlog {
 public:
-  static constexpr size_t kept = 1000;
+  static constexpr size_t kKept = 1000;
 
   // After each frame.
   void Observe(const GameView &view);

@@ -8,7 +8,7 @@ struct HelpLine {
 };
 
 // UTF-8.
-inline constexpr HelpLine helpLines[] = {
+inline constexpr HelpLine kHelpLines[] = {
     {"Enter / Space / ↓", "次のページ（押すたびに一ページ）", "Next page, one per press"},
     {"PageDown / ホイール下", "次のページ", "Next page"},
     {"Ctrl（押したまま）", "読み進める", "Read on while held"},

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr int pictureWidth = 800;
-constexpr int pictureHeight = 600;
-constexpr int smallHeight = 16;
-constexpr COLORREF white = 0xFFFFFF;
-constexpr COLORREF black = 0;
+constexpr int kPictureWidth = 800;
+constexpr int kPictureHeight = 600;
+constexpr int kSmallHeight = 16;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kBlack = 0;
 
 // Text that has no Shift-JIS form (a path in another script) is shown as ASCII.
 std::string Cp932(const std::string &utf8) {
@@ -39,14 +39,14 @@ OverlayPainter::OverlayPainter() {
     DDSURFACEDESC2 desc{};
     desc.dwSize = sizeof desc;
     desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.dwWidth = pictureWidth;
-    desc.dwHeight = pictureHeight;
+    desc.dwWidth = kPictureWidth;
+    desc.dwHeight = kPictureHeight;
     desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
     directDraw_->CreateSurface(&desc, &surface_, nullptr);
   }
   const ScreenLayout layout = MakeLayout();
   pageFont_ = GameFont(layout.fontHeight);
-  smallFont_ = GameFont(smallHeight);
+  smallFont_ = GameFont(kSmallHeight);
   pageColour_ =
       static_cast<COLORREF>(layout.textRed | layout.textGreen << 8 | layout.textBlue << 16);
   lineHeight_ = std::max<int>(layout.lineHeight, layout.fontHeight + 4);
@@ -66,13 +66,13 @@ bool OverlayPainter::HasAnything(const Reader &reader) {
 }
 
 PixelView OverlayPainter::Paint(const PixelView &picture, const Reader &reader) {
-  if (!surface_ || !HasAnything(reader) || picture.width != pictureWidth ||
-      picture.height != pictureHeight)
+  if (!surface_ || !HasAnything(reader) || picture.width != kPictureWidth ||
+      picture.height != kPictureHeight)
     return {nullptr, 0, 0, 0};
   uint16_t *pixels = surface_->Pixels();
   const int pitch = surface_->Width();
-  for (int y = 0; y < pictureHeight; ++y)
-    std::copy_n(picture.pixels + static_cast<size_t>(y) * picture.pitch, pictureWidth,
+  for (int y = 0; y < kPictureHeight; ++y)
+    std::copy_n(picture.pixels + static_cast<size_t>(y) * picture.pitch, kPictureWidth,
                 pixels + static_cast<size_t>(y) * pitch);
   if (reader.Covering() == Cover::Backlog)
     PaintBacklog(reader);
@@ -90,8 +90,8 @@ void OverlayPainter::Darken(int left, int top, int right, int bottom, int shift)
   const uint16_t mask = shift == 1 ? 0x7BEF : 0x39E7;
   uint16_t *pixels = surface_->Pixels();
   const int pitch = surface_->Width();
-  for (int y = std::max(top, 0); y < std::min(bottom, pictureHeight); ++y)
-    for (int x = std::max(left, 0); x < std::min(right, pictureWidth); ++x) {
+  for (int y = std::max(top, 0); y < std::min(bottom, kPictureHeight); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, kPictureWidth); ++x) {
       uint16_t &p = pixels[y * pitch + x];
       p = static_cast<uint16_t>((p >> shift) & mask);
     }
@@ -106,7 +106,7 @@ void OverlayPainter::Text(HFONT font, COLORREF colour, int x, int y, const std::
   SetBkMode(dc, TRANSPARENT);
   const int length = static_cast<int>(cp932.size());
   if (shadow) {
-    SetTextColor(dc, black);
+    SetTextColor(dc, kBlack);
     TextOutA(dc, x + 1, y + 1, cp932.c_str(), length);
   }
   SetTextColor(dc, colour);
@@ -116,37 +116,37 @@ void OverlayPainter::Text(HFONT font, COLORREF colour, int x, int y, const std::
 }
 
 void OverlayPainter::PaintBacklog(const Reader &reader) {
-  Darken(0, 0, pictureWidth, pictureHeight, 2);
+  Darken(0, 0, kPictureWidth, kPictureHeight, 2);
   const std::vector<std::string> &lines = reader.BacklogLines();
   const int first = reader.FirstBacklogLine();
   const int top = 40;
-  for (int row = 0; row < Reader::backlogRows; ++row) {
+  for (int row = 0; row < Reader::kBacklogRows; ++row) {
     const size_t index = static_cast<size_t>(first + row);
     if (index >= lines.size())
       break;
     Text(pageFont_, pageColour_, 60, top + row * lineHeight_, lines[index], true);
   }
-  Text(smallFont_, white, 60, 12, Cp932(backlogTitle), true);
-  Text(smallFont_, white, 60, pictureHeight - 28, Cp932(backlogHint), true);
+  Text(smallFont_, kWhite, 60, 12, Cp932(backlogTitle), true);
+  Text(smallFont_, kWhite, 60, kPictureHeight - 28, Cp932(backlogHint), true);
 }
 
 void OverlayPainter::PaintHelp() {
-  Darken(0, 0, pictureWidth, pictureHeight, 2);
+  Darken(0, 0, kPictureWidth, kPictureHeight, 2);
   int y = 24;
-  for (const HelpLine &line : helpLines) {
-    Text(smallFont_, white, 48, y, Cp932(line.keys), true);
-    Text(smallFont_, white, 250, y, Cp932(line.japanese), true);
-    Text(smallFont_, white, 530, y, Cp932(line.english), true);
+  for (const HelpLine &line : kHelpLines) {
+    Text(smallFont_, kWhite, 48, y, Cp932(line.keys), true);
+    Text(smallFont_, kWhite, 250, y, Cp932(line.japanese), true);
+    Text(smallFont_, kWhite, 530, y, Cp932(line.english), true);
     y += 22;
   }
 }
 
 void OverlayPainter::PaintAutoMark() {
   Darken(722, 6, 794, 28, 1);
-  Text(smallFont_, white, 732, 9, Cp932("AUTO"), true);
+  Text(smallFont_, kWhite, 732, 9, Cp932("AUTO"), true);
 }
 
 void OverlayPainter::PaintNotice(const std::string &utf8) {
-  Darken(0, 566, pictureWidth, 594, 1);
-  Text(smallFont_, white, 10, 571, Cp932(utf8), true);
+  Darken(0, 566, kPictureWidth, 594, 1);
+  Text(smallFont_, kWhite, 10, 571, Cp932(utf8), true);
 }

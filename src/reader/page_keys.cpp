@@ -13,27 +13,27 @@ void PageKeys::Press(int key, uint32_t now) {
     return;
   held_ = key;
   pending_ = true;
-  nextRepeat_ = now + repeatDelay;
+  nextRepeat_ = now + kRepeatDelay;
 }
 
 void PageKeys::Release(int key) {
   if (held_ == key)
-    held_ = none;
+    held_ = kNone;
 }
 
 void PageKeys::Stop() {
   pending_ = false;
   readOn_ = false;
-  held_ = none;
+  held_ = kNone;
 }
 
 bool PageKeys::EnterDown(uint32_t now) {
-  if (held_ != none && Reached(now, nextRepeat_)) {
+  if (held_ != kNone && Reached(now, nextRepeat_)) {
     pending_ = true;
     // The pace holds between reads; after a long wait (a transition) it starts anew.
-    nextRepeat_ += repeatInterval;
+    nextRepeat_ += kRepeatInterval;
     if (Reached(now, nextRepeat_))
-      nextRepeat_ = now + repeatInterval;
+      nextRepeat_ = now + kRepeatInterval;
   }
   const bool down = pending_ || readOn_;
   pending_ = false;

@@ -8,8 +8,8 @@
 
 class PageKeys {
 public:
-  static constexpr uint32_t repeatDelay = 500;
-  static constexpr uint32_t repeatInterval = 33;
+  static constexpr uint32_t kRepeatDelay = 500;
+  static constexpr uint32_t kRepeatInterval = 33;
 
   // `key` tells the keys apart, so that only the release of the held one ends its repeat.
   void Press(int key, uint32_t now);
@@ -23,9 +23,9 @@ public:
   bool EnterDown(uint32_t now);
 
 private:
-  static constexpr int none = -1;
+  static constexpr int kNone = -1;
   bool pending_ = false;
   bool readOn_ = false;
-  int held_ = none;
+  int held_ = kNone;
   uint32_t nextRepeat_ = 0;
 };

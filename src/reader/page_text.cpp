@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr size_t glyphsPerLine = 24;
+constexpr size_t kGlyphsPerLine = 24;
 // "＊", "＾" and "＠" in Shift-JIS.
-constexpr std::string_view lineBreak = "\x81\x96";
-constexpr std::string_view choiceEnd = "\x81\x4f";
-constexpr std::string_view pictureOnly = "\x81\x97";
+constexpr std::string_view kLineBreak = "\x81\x96";
+constexpr std::string_view kChoiceEnd = "\x81\x4f";
+constexpr std::string_view kPictureOnly = "\x81\x97";
 
 // Each glyph of the text in turn, stepping two bytes as the layout does.
 template <typename F> void EachGlyph(const std::string &text, F f) {
@@ -22,14 +22,14 @@ std::vector<std::string> PageLines(const std::string &text) {
   std::vector<std::string> lines(1);
   size_t column = 0;
   EachGlyph(text, [&](std::string_view glyph) {
-    if (glyph == lineBreak || glyph == choiceEnd) {
+    if (glyph == kLineBreak || glyph == kChoiceEnd) {
       lines.emplace_back();
       column = 0;
       return;
     }
-    if (glyph == pictureOnly)
+    if (glyph == kPictureOnly)
       return;
-    if (column == glyphsPerLine) {
+    if (column == kGlyphsPerLine) {
       lines.emplace_back();
       column = 0;
     }
@@ -44,7 +44,7 @@ std::vector<std::string> PageLines(const std::string &text) {
 int GlyphCount(const std::string &text) {
   int count = 0;
   EachGlyph(text, [&](std::string_view glyph) {
-    if (glyph != lineBreak && glyph != choiceEnd && glyph != pictureOnly)
+    if (glyph != kLineBreak && glyph != kChoiceEnd && glyph != kPictureOnly)
       ++count;
   });
   return count;
@@ -53,9 +53,9 @@ int GlyphCount(const std::string &text) {
 std::string AnswerText(const std::string &text, int answer) {
   std::vector<std::string> answers(1);
   EachGlyph(text, [&](std::string_view glyph) {
-    if (glyph == lineBreak || glyph == choiceEnd)
+    if (glyph == kLineBreak || glyph == kChoiceEnd)
       answers.emplace_back();
-    else if (glyph != pictureOnly)
+    else if (glyph != kPictureOnly)
       answers.back() += glyph;
   });
   if (answer < 1 || static_cast<size_t>(answer) > answers.size() || answers[answer - 1].empty())

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int wheelLines = 3;
+constexpr int kWheelLines = 3;
 
 bool IsPageKey(ReaderInput input) {
   return input == ReaderInput::Enter || input == ReaderInput::Space ||
@@ -68,19 +68,19 @@ ReaderAnswer Reader::HandleBacklog(ReaderInput input) {
     Scroll(1);
     break;
   case ReaderInput::WheelUp:
-    Scroll(wheelLines);
+    Scroll(kWheelLines);
     break;
   case ReaderInput::PageUp:
-    Scroll(backlogRows - 1);
+    Scroll(kBacklogRows - 1);
     break;
   case ReaderInput::Down:
     Scroll(-1);
     break;
   case ReaderInput::WheelDown:
-    Scroll(-wheelLines);
+    Scroll(-kWheelLines);
     break;
   case ReaderInput::PageDown:
-    Scroll(-(backlogRows - 1));
+    Scroll(-(kBacklogRows - 1));
     break;
   case ReaderInput::Escape:
   case ReaderInput::Click:
@@ -187,18 +187,18 @@ void Reader::Scroll(int lines) {
     Open(Cover::None);
     return;
   }
-  const int most = std::max(0, static_cast<int>(lines_.size()) - backlogRows);
+  const int most = std::max(0, static_cast<int>(lines_.size()) - kBacklogRows);
   scroll_ = std::clamp(scroll_ + lines, 0, most);
   Changed();
 }
 
 int Reader::FirstBacklogLine() const {
-  return std::max(0, static_cast<int>(lines_.size()) - backlogRows - scroll_);
+  return std::max(0, static_cast<int>(lines_.size()) - kBacklogRows - scroll_);
 }
 
 void Reader::FrameEnded(const GameView &view, uint32_t now) {
   if (std::exchange(saveOpened_, false) && Loaded(last_, view))
-    backlog_.Rebuild(ReplayedPages(view.scenarioIndex, view.recordIndex, Backlog::kept), view);
+    backlog_.Rebuild(ReplayedPages(view.scenarioIndex, view.recordIndex, Backlog::kKept), view);
   backlog_.Observe(view);
   last_ = view;
   if (auto_.Due(view, cover_ != Cover::None, now))
@@ -223,7 +223,7 @@ void Reader::QuestionAnswered() {
 
 void Reader::Notify(const std::string &utf8, uint32_t now) {
   notice_ = utf8;
-  noticeUntil_ = now + noticeMs;
+  noticeUntil_ = now + kNoticeMs;
   Changed();
 }
 

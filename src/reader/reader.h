@@ -58,8 +58,8 @@ enum class Cover { None, Backlog, Help };
 
 class Reader {
 public:
-  static constexpr int backlogRows = 16;
-  static constexpr uint32_t noticeMs = 2000;
+  static constexpr int kBacklogRows = 16;
+  static constexpr uint32_t kNoticeMs = 2000;
 
   explicit Reader(AutoTiming timing = {}) : auto_(timing) {}
 

@@ -11,7 +11,7 @@ std::vector<std::string> ReplayedPages(int scenarioIndex, int count, size_t kept
   if (scenarioIndex < 0 || scenarioIndex > 3 || count <= 0)
     return {};
   const std::string name = "txt\\scn0" + std::to_string(scenarioIndex + 1) + ".txt";
-  const std::optional<std::string> bytes = ReadGameFile(name.c_str());
+  const std::optional<std::string> bytes = ReadGameFile(name.c_str(), kMaxScenarioFileBytes);
   if (!bytes)
     return {};
   Diagnostics ignored;

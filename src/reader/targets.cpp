@@ -25,9 +25,9 @@ void AddAnswers(const GameView &view, std::vector<Target> &targets) {
 }
 
 void AddBarButtons(std::vector<Target> &targets) {
-  constexpr int rows[6][2] = {{425, 444}, {446, 465}, {470, 490},
-                              {495, 515}, {520, 540}, {545, 565}};
-  for (const auto &row : rows)
+  constexpr int kRows[6][2] = {{425, 444}, {446, 465}, {470, 490},
+                               {495, 515}, {520, 540}, {545, 565}};
+  for (const auto &row : kRows)
     targets.push_back(Box(720, row[0], 750, row[1], true));
 }
 

@@ -1,5 +1,7 @@
 #include "runner/runner.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/encoding.h"
@@ -160,6 +162,9 @@ bool Runner::Execute(const ScriptCommand &command) {
              .Number("gdiObjects", LiveGdiObjects())
              .Number("residentKiB", ResidentKiB()));
     return false;
+  case ScriptOp::Audio:
+    EmitAudio(command.number);
+    return false;
   case ScriptOp::Fail:
   case ScriptOp::Heal:
     SetFault(command.name, command.op == ScriptOp::Fail);
@@ -222,6 +227,20 @@ void Runner::EmitMusic(const MusicRecord &music) {
   else
     line.Text("op", "play").Null("name");
   Emit(line);
+}
+
+// The music as a sound device would pull it, in the desktop's blocks, from a soundfont
+// fully loaded; the peak tells sound from silence.
+void Runner::EmitAudio(uint32_t ms) {
+  constexpr int kBlockFrames = 1024;
+  int64_t frames = int64_t{ms} * 44100 / 1000;
+  bool ready = host_.audio && host_.audio->WaitUntilReady();
+  int peak = 0;
+  for (; ready && frames > 0; frames -= kBlockFrames)
+    for (int16_t sample :
+         host_.RenderAudio(static_cast<int>(std::min<int64_t>(frames, kBlockFrames))))
+      peak = std::max(peak, std::abs(static_cast<int>(sample)));
+  Emit(Event("audio").Number("ms", ms).Flag("synth", ready).Number("peak", peak));
 }
 
 void Runner::EmitQuit(int code) {

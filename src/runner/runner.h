@@ -61,6 +61,7 @@ private:
   void EmitBox(const BoxRecord &box);
   void EmitMusic(const MusicRecord &music);
   void EmitQuit(int code);
+  void EmitAudio(uint32_t ms);
 
   HeadlessHost &host_;
   RunnerProbe &probe_;

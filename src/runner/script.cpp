@@ -77,6 +77,7 @@ private:
 
 constexpr uint32_t kMaxNumber = 0xFFFFFFFF;
 constexpr uint32_t kMaxCoordinate = 0xFFFF;
+constexpr uint32_t kMaxAudioMs = 600000; // ten minutes
 
 uint8_t KeyCode(const Line &line) {
   static const std::map<std::string, uint8_t> keys = {{"enter", DIK_RETURN},
@@ -168,6 +169,8 @@ void AddCommand(const Line &line, std::vector<ScriptCommand> &commands) {
     commands.push_back(Plain(line, ScriptOp::State));
   } else if (word == "resources") {
     commands.push_back(Plain(line, ScriptOp::Resources));
+  } else if (word == "audio") {
+    commands.push_back(WithNumber(line, ScriptOp::Audio, kMaxAudioMs));
   } else if (word == "fail" || word == "heal") {
     ScriptCommand command = line.Make(word == "fail" ? ScriptOp::Fail : ScriptOp::Heal);
     command.name = FaultName(line);

@@ -25,18 +25,20 @@ enum class ScriptOp {
   ShotBack,
   State,
   Resources,
+  Audio,
   Fail,
   Heal,
 };
 
 struct ScriptCommand {
   ScriptOp op = ScriptOp::State;
-  int line = 0;        // where it was written, counted from 1
-  uint32_t number = 0; // move's X, frames' N, the MS of wait, tick and clock, activate's 0 or 1
-  uint32_t y = 0;      // move's Y
-  uint8_t key = 0;     // down and up: a DirectInput key code
-  bool ok = false;     // answer: ok rather than cancel
-  std::string name;    // the file of shot and shotback, the operation of fail and heal
+  int line = 0; // where it was written, counted from 1
+  uint32_t number =
+      0;            // move's X, frames' N, the MS of wait, tick, clock and audio, activate's 0 or 1
+  uint32_t y = 0;   // move's Y
+  uint8_t key = 0;  // down and up: a DirectInput key code
+  bool ok = false;  // answer: ok rather than cancel
+  std::string name; // the file of shot and shotback, the operation of fail and heal
 };
 
 // A malformed line: nothing of the script may run.

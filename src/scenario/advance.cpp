@@ -1,6 +1,7 @@
 #include "scenario/advance.h"
 
 #include "core/game_state.h"
+#include "core/wrapping_int.h"
 #include "display/layers.h"
 #include "scenario/scenario_reader.h"
 
@@ -49,7 +50,7 @@ void SkipBranchRecords() {
   } else if (game.selectedChoice >= 1 && game.selectedChoice <= 3) {
     PassOverRecords(counts[game.selectedChoice - 1], passed);
   }
-  game.recordIndex += passed;
+  game.recordIndex = WrappingAdd(game.recordIndex, passed);
   game.fastForwarding = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/game_state.h"
+#include "core/wrapping_int.h"
 #include "platform/files.h"
 #include "platform/win32.h"
 #include "scenario/record_rules.h"
@@ -64,10 +65,10 @@ bool ReadRecordFields() {
   return true;
 }
 
-// The count wraps as a 32-bit int does: a save file may hold any counter, and the opening
-// counts its first record on top of it before the replay puts the count right.
+// A save file may hold any counter, and the opening counts its first record on top of it
+// before the replay puts the count right.
 void CountRecord() {
-  game.recordIndex = static_cast<int32_t>(static_cast<uint32_t>(game.recordIndex) + 1u);
+  game.recordIndex = WrappingAdd(game.recordIndex, 1);
 }
 
 // Closes the file that has ended and opens the one after it, if there is one.
@@ -75,7 +76,7 @@ void OpenFollowingFile() {
   std::fclose(game.scenarioFile);
   game.scenarioFile = nullptr;
   game.scenarioOpen = 0;
-  game.scenarioIndex += 1;
+  game.scenarioIndex = WrappingAdd(game.scenarioIndex, 1);
   EnsureScenarioOpen();
 }
 
@@ -88,7 +89,7 @@ void HandleEndOfFile() {
 // Nothing to read (the content has ended, or the file did not open): the last page
 // stays, and the wipe runs over it again.
 void HandleMissingStream() {
-  game.scenarioIndex += 1;
+  game.scenarioIndex = WrappingAdd(game.scenarioIndex, 1);
   game.stage = 1;
 }
 

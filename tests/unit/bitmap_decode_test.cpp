@@ -181,6 +181,7 @@ std::vector<RejectCase> Rejects() {
       {"HundredThousandSquare", ClaimedSize(100000, 100000)},
       {"TooWide", ClaimedSize(16385, 1)},
       {"TooManyPixels", ClaimedSize(16384, -16384)},
+      {"DecodeOver64MB", ClaimedSize(16384, 4096)},
       {"ZeroWidth", ClaimedSize(0, 3)},
       {"NegativeWidth", ClaimedSize(-5, 3)},
       {"IndexOutsidePalette8", OutOfPalette(8, BmpCompression::None)},

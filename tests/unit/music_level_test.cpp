@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int framesPerSecond = MusicSynth::kSampleRate;
+constexpr int kFramesPerSecond = MusicSynth::kSampleRate;
 
 struct Level {
   double peakDb;
@@ -48,9 +48,9 @@ std::shared_ptr<const std::string> Piece(const std::string &name) {
 // Two plays of the piece (its loop's seam among them), to the end of the last note's release.
 std::vector<int16_t> PlayTwice(MusicSynth &synth, std::shared_ptr<const std::string> piece) {
   synth.Play(std::move(piece), 2);
-  std::vector<int16_t> samples, block(2 * framesPerSecond);
+  std::vector<int16_t> samples, block(2 * kFramesPerSecond);
   for (int second = 0; second < 240; ++second) {
-    synth.Render(block.data(), framesPerSecond);
+    synth.Render(block.data(), kFramesPerSecond);
     if (Measure(block).peakDb < -80)
       break;
     samples.insert(samples.end(), block.begin(), block.end());
@@ -90,8 +90,8 @@ TEST(MusicLevel, AnSf3SoundFontPlays) {
   MusicSynth synth(SoundFontSearch{sf3, "", "", ""});
   ASSERT_TRUE(synth.WaitUntilReady());
   synth.Play(title, MusicSynth::kEndless);
-  std::vector<int16_t> samples(4 * framesPerSecond * 2);
-  synth.Render(samples.data(), 4 * framesPerSecond);
+  std::vector<int16_t> samples(4 * kFramesPerSecond * 2);
+  synth.Render(samples.data(), 4 * kFramesPerSecond);
   EXPECT_GT(Measure(samples).peakDb, -20);
 }
 
@@ -110,22 +110,23 @@ TEST(MusicLevel, AStopFadesOutWithoutAClick) {
     GTEST_SKIP() << "the build has no demo story";
   MusicSynth synth(CurrentSoundFontSearch());
   ASSERT_TRUE(synth.WaitUntilReady());
-  constexpr int framesPerMs = framesPerSecond / 1000;
+  constexpr int kFramesPerMs = kFramesPerSecond / 1000;
   for (int stopAtMs : {1500, 2750, 4100}) {
     synth.Play(title, MusicSynth::kEndless);
-    std::vector<int16_t> before(static_cast<size_t>(stopAtMs) * framesPerMs * 2);
-    synth.Render(before.data(), stopAtMs * framesPerMs);
+    std::vector<int16_t> before(static_cast<size_t>(stopAtMs) * kFramesPerMs * 2);
+    synth.Render(before.data(), stopAtMs * kFramesPerMs);
     synth.Stop();
-    std::vector<int16_t> after(20 * framesPerMs * 2);
-    synth.Render(after.data(), 20 * framesPerMs);
-    ASSERT_GT(Measure({before.end() - 200 * framesPerMs, before.end()}).peakDb, -30) << stopAtMs;
+    std::vector<int16_t> after(20 * kFramesPerMs * 2);
+    synth.Render(after.data(), 20 * kFramesPerMs);
+    ASSERT_GT(Measure({before.end() - 200 * kFramesPerMs, before.end()}).peakDb, -30) << stopAtMs;
     // The seam too: the last sample before the stop and the first after it.
-    std::vector<int16_t> seam{before.end() - 100 * framesPerMs * 2, before.end()};
+    std::vector<int16_t> seam{before.end() - 100 * kFramesPerMs * 2, before.end()};
     seam.insert(seam.end(), after.begin(), after.end());
-    const int music = LargestStep(seam.data(), 100 * framesPerMs * 2);
-    EXPECT_LE(LargestStep(seam.data() + 100 * framesPerMs * 2 - 2, 20 * framesPerMs * 2 + 2), music)
+    const int music = LargestStep(seam.data(), 100 * kFramesPerMs * 2);
+    EXPECT_LE(LargestStep(seam.data() + 100 * kFramesPerMs * 2 - 2, 20 * kFramesPerMs * 2 + 2),
+              music)
         << "stopped at " << stopAtMs << " ms";
-    EXPECT_LT(Measure({after.begin() + 6 * framesPerMs * 2, after.end()}).peakDb, -80)
+    EXPECT_LT(Measure({after.begin() + 6 * kFramesPerMs * 2, after.end()}).peakDb, -80)
         << "stopped at " << stopAtMs << " ms";
   }
 }

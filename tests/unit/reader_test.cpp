@@ -71,7 +71,7 @@ TEST_F(ReaderTest, TheBacklogHoldsTheGameScrollsAndCloses) {
   EXPECT_FALSE(reader.EnterDown(now)) << "no key reaches the game, the press before is dropped";
   const int bottom = reader.FirstBacklogLine();
   EXPECT_EQ(reader.BacklogLines().size(), 30u * 3 - 1);
-  EXPECT_EQ(bottom, 89 - Reader::backlogRows);
+  EXPECT_EQ(bottom, 89 - Reader::kBacklogRows);
   EXPECT_EQ(Do(ReaderInput::WheelUp), ReaderAnswer::Take);
   EXPECT_EQ(reader.FirstBacklogLine(), bottom - 3);
   Do(ReaderInput::Down);

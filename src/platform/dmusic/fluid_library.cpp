@@ -34,7 +34,10 @@ const FluidLibrary *Open() {
                      Find(library, "fluid_player_add_mem", fluid.playerAddMem) &&
                      Find(library, "fluid_player_set_loop", fluid.playerSetLoop) &&
                      Find(library, "fluid_player_play", fluid.playerPlay) &&
-                     Find(library, "fluid_player_stop", fluid.playerStop);
+                     Find(library, "fluid_player_stop", fluid.playerStop) &&
+                     Find(library, "fluid_player_get_status", fluid.playerGetStatus) &&
+                     Find(library, "fluid_player_get_current_tick", fluid.playerGetCurrentTick) &&
+                     Find(library, "fluid_player_get_total_ticks", fluid.playerGetTotalTicks);
   return found ? &fluid : nullptr;
 }
 

@@ -27,6 +27,9 @@ struct FluidLibrary {
   decltype(&::fluid_player_set_loop) playerSetLoop;
   decltype(&::fluid_player_play) playerPlay;
   decltype(&::fluid_player_stop) playerStop;
+  decltype(&::fluid_player_get_status) playerGetStatus;
+  decltype(&::fluid_player_get_current_tick) playerGetCurrentTick;
+  decltype(&::fluid_player_get_total_ticks) playerGetTotalTicks;
 };
 
 // Called by the synth's loader thread, and by the synth once it is loaded: the functions,

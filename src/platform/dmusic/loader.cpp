@@ -15,15 +15,7 @@ namespace {
 constexpr int64_t kMusicTicksPerQuarter = 768;
 
 MUSIC_TIME MusicLength(const MidiFileShape &shape) {
-  int64_t ticksPerQuarter = shape.division;
-  if (shape.division & 0x8000) {
-    // Frames a second times ticks a frame, at the files' default 120 beats a minute.
-    int framesPerSecond = -static_cast<int8_t>(shape.division >> 8);
-    ticksPerQuarter = framesPerSecond * (shape.division & 0xFF) / 2;
-  }
-  if (ticksPerQuarter <= 0)
-    return 0;
-  int64_t length = shape.lengthTicks * kMusicTicksPerQuarter / ticksPerQuarter;
+  int64_t length = int64_t{shape.lengthTicks} * kMusicTicksPerQuarter / shape.division;
   return static_cast<MUSIC_TIME>(std::min<int64_t>(length, INT32_MAX));
 }
 
@@ -59,7 +51,7 @@ HRESULT IDirectMusicLoader8::LoadObjectFromFile(const CLSID &objectClass, const 
   auto gameName = name ? Utf8ToCp932(*name) : std::nullopt;
   if (!hasDirectory_ || !gameName)
     return E_FAIL;
-  auto bytes = ReadGameFile(gameName->c_str());
+  auto bytes = ReadGameFile(gameName->c_str(), kMaxMusicFileBytes);
   auto shape = bytes ? ReadMidiFileShape(*bytes) : std::nullopt;
   if (!shape)
     return E_FAIL;

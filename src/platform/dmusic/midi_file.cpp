@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr uint32_t kMaxTracks = 127;
+
 // Reads big-endian numbers and variable-length quantities, failing past the end.
 class ByteReader {
 public:
@@ -172,8 +174,9 @@ std::optional<MidiFileShape> ReadMidiFileShape(const std::string &bytes) {
   auto format = file.Number(2);
   auto tracks = file.Number(2);
   auto division = file.Number(2);
-  if (!format || !tracks || !division || *format > 2 || *tracks == 0 || *division == 0 ||
-      !file.Skip(*headerLength - 6))
+  // FluidSynth's player can time neither SMPTE divisions nor more tracks than it holds.
+  if (!format || !tracks || !division || *format > 2 || *tracks == 0 || *tracks > kMaxTracks ||
+      *division == 0 || (*division & 0x8000) != 0 || !file.Skip(*headerLength - 6))
     return std::nullopt;
 
   MidiFileShape shape{0, static_cast<uint16_t>(*division), {}};
@@ -196,6 +199,9 @@ std::optional<MidiFileShape> ReadMidiFileShape(const std::string &bytes) {
     shape.lengthTicks = std::max(shape.lengthTicks, *trackLength);
     ++found;
   }
+  // A piece that takes no time could never be repeated.
+  if (shape.lengthTicks == 0)
+    return std::nullopt;
   shape.channelPrograms = starts.Programs();
   return shape;
 }

@@ -4,18 +4,13 @@
 #include <cstdio>
 
 #include "platform/dmusic/fluid_library.h"
+#include "platform/dmusic/fluid_log.h"
 #include "platform/dmusic/midi_file.h"
 
 namespace {
 
-// FluidSynth's warnings (a channel without a preset, say) are not the player's business.
-void QuietFluidLog(const FluidLibrary &fluid) {
-  static std::once_flag once;
-  std::call_once(once, [&fluid] {
-    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
-      fluid.setLogFunction(level, nullptr, nullptr);
-  });
-}
+// Rendered between looks at the player: the longest silence a repeat can add.
+constexpr int kBlockFrames = 64;
 
 } // namespace
 
@@ -41,7 +36,7 @@ void MusicSynth::Load(SoundFontSearch search) {
     stateChanged_.notify_all();
     return;
   }
-  QuietFluidLog(*fluid);
+  RouteFluidLog(*fluid);
   fluid_settings_t *settings = fluid->newSettings();
   fluid->settingsSetNum(settings, "synth.sample-rate", kSampleRate);
   // Samples are read as presets are chosen: the large soundfont never sits whole in memory.
@@ -54,7 +49,7 @@ void MusicSynth::Load(SoundFontSearch search) {
   // after a stop: all_sounds_off ends the voices, not the effects' tails.
   fluid->settingsSetInt(settings, "synth.reverb.active", 0);
   fluid->settingsSetInt(settings, "synth.chorus.active", 0);
-  fluid->settingsSetNum(settings, "synth.gain", gain);
+  fluid->settingsSetNum(settings, "synth.gain", kGain);
   fluid_synth_t *synth = fluid->newSynth(settings);
   const bool loaded = synth && LoadFirstSoundFont(*fluid, settings, synth, std::move(search));
 
@@ -128,8 +123,20 @@ void MusicSynth::Render(int16_t *stereo, int frames) {
   if (state_ != State::Ready || !player_)
     std::fill_n(stereo, static_cast<size_t>(frames) * 2, int16_t{0});
   else
-    fluid_->synthWriteS16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+    RenderPlaying(stereo, frames);
   MixFadingTail(stereo, frames);
+}
+
+// In blocks, so that the end of a play is seen within a block of its coming.
+void MusicSynth::RenderPlaying(int16_t *stereo, int frames) {
+  for (int done = 0; done < frames && player_; done += kBlockFrames) {
+    const int count = std::min(kBlockFrames, frames - done);
+    int16_t *block = stereo + static_cast<ptrdiff_t>(done) * 2;
+    fluid_->synthWriteS16(synth_, count, block, 0, 2, block, 1, 2);
+    framesOfThisPlay_ += count;
+    if (PlayedThrough())
+      RepeatOrEnd();
+  }
 }
 
 void MusicSynth::MixFadingTail(int16_t *stereo, int frames) {
@@ -144,12 +151,40 @@ void MusicSynth::MixFadingTail(int16_t *stereo, int frames) {
 void MusicSynth::StartWaitingFile() {
   Silence();
   ChoosePrograms();
-  player_ = fluid_->newPlayer(synth_);
-  fluid_->playerAddMem(player_, waitingFile_->data(), waitingFile_->size());
-  fluid_->playerSetLoop(player_, waitingPlays_);
-  fluid_->playerPlay(player_);
-  waitingFile_.reset();
+  playingFile_ = std::move(waitingFile_);
+  playsLeft_ = waitingPlays_;
+  StartPlayer();
   hasPlayed_ = true;
+}
+
+void MusicSynth::StartPlayer() {
+  player_ = fluid_->newPlayer(synth_);
+  fluid_->playerAddMem(player_, playingFile_->data(), playingFile_->size());
+  fluid_->playerSetLoop(player_, 1);
+  fluid_->playerPlay(player_);
+  framesOfThisPlay_ = 0;
+}
+
+// FluidSynth 2.3 leaves the status of a player that has played its file at "playing";
+// its tick has then reached the file's end (0 for a file it could not load).
+bool MusicSynth::PlayedThrough() const {
+  return fluid_->playerGetStatus(player_) == FLUID_PLAYER_DONE ||
+         fluid_->playerGetCurrentTick(player_) >= fluid_->playerGetTotalTicks(player_);
+}
+
+// The notes still sounding ring on into the next play, as they would in a loop. A play
+// over within its first block (a file FluidSynth cannot load or time) is not repeated:
+// the music falls silent.
+void MusicSynth::RepeatOrEnd() {
+  fluid_->deletePlayer(player_);
+  player_ = nullptr;
+  if (playsLeft_ != kEndless)
+    --playsLeft_;
+  if (framesOfThisPlay_ <= kBlockFrames || playsLeft_ == 0) {
+    playingFile_.reset();
+    return;
+  }
+  StartPlayer();
 }
 
 // Ends the player and cuts every voice with its release. (fluid_synth_system_reset
@@ -161,6 +196,7 @@ void MusicSynth::Silence() {
     fluid_->deletePlayer(player_);
     player_ = nullptr;
   }
+  playingFile_.reset();
   fluid_->synthAllSoundsOff(synth_, -1);
   // The cut voices let go of their samples in the synth's next block; until then a
   // preset given up keeps its samples in memory for good.
@@ -172,10 +208,10 @@ void MusicSynth::Silence() {
 void MusicSynth::KeepFadingTail() {
   if (!player_)
     return;
-  std::vector<int16_t> tail(static_cast<size_t>(fadeFrames) * 2);
-  fluid_->synthWriteS16(synth_, fadeFrames, tail.data(), 0, 2, tail.data(), 1, 2);
+  std::vector<int16_t> tail(static_cast<size_t>(kFadeFrames) * 2);
+  fluid_->synthWriteS16(synth_, kFadeFrames, tail.data(), 0, 2, tail.data(), 1, 2);
   for (size_t i = 0; i < tail.size(); ++i) {
-    const double level = static_cast<double>(fadeFrames - i / 2) / (fadeFrames + 1);
+    const double level = static_cast<double>(kFadeFrames - i / 2) / (kFadeFrames + 1);
     int sample = static_cast<int>(tail[i] * level);
     // What is left of an earlier piece's tail fades out with this one.
     if (tailHeard_ + i < tail_.size())

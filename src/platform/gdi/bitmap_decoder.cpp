@@ -10,7 +10,9 @@
 namespace {
 
 constexpr int64_t kMaxSide = 16384;
-constexpr int64_t kMaxPixels = 64 * 1024 * 1024;
+// The memory of one decode, at the four bytes a pixel of its widest form: refused before
+// decoding, so that a small file claiming a vast picture costs nothing.
+constexpr int64_t kMaxDecodedBytes = 64 << 20;
 
 int64_t Little(std::string_view bytes, size_t at, int size) {
   uint32_t value = 0;
@@ -29,7 +31,7 @@ bool SizeIsSane(std::string_view bytes) {
   const int64_t width = Little(bytes, 18, os2 ? 2 : 4);
   const int64_t height = std::llabs(Little(bytes, os2 ? 20 : 22, os2 ? 2 : 4));
   return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
-         width * height <= kMaxPixels;
+         width * height * 4 <= kMaxDecodedBytes;
 }
 
 struct SurfaceFree {

@@ -46,7 +46,7 @@ std::optional<Picture> LoadPicture(const char *name) {
   }
   // Stamped before reading: a file rewritten meanwhile is kept under its old stamp and
   // so read again next time.
-  const std::optional<std::string> bytes = ReadGameFile(name);
+  const std::optional<std::string> bytes = ReadGameFile(name, kMaxPictureFileBytes);
   std::optional<Picture> picture = bytes ? DecodePicture(*bytes) : std::nullopt;
   if (picture && stamp && stamp->reliable)
     Pictures().Keep(located->path, stamp->stamp, *picture);

@@ -1,5 +1,7 @@
 #include "platform/png/png_image.h"
 
+#include <cstdio>
+
 #include <png.h>
 
 namespace {
@@ -16,6 +18,14 @@ void Widen(uint16_t pixel, uint8_t *out) {
 } // namespace
 
 bool WritePng(const std::string &path, const PixelView &view) {
+  FILE *file = std::fopen(path.c_str(), "wb");
+  if (!file)
+    return false;
+  const bool written = WritePng(file, view);
+  return std::fclose(file) == 0 && written;
+}
+
+bool WritePng(FILE *file, const PixelView &view) {
   if (!view.pixels || view.width <= 0 || view.height <= 0)
     return false;
   std::vector<uint8_t> rgb(static_cast<size_t>(view.width) * view.height * 3);
@@ -30,7 +40,7 @@ bool WritePng(const std::string &path, const PixelView &view) {
   image.format = PNG_FORMAT_RGB;
   // A third of the time, for a file some 8% larger.
   image.flags = PNG_IMAGE_FLAG_FAST;
-  const bool written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr);
+  const bool written = png_image_write_to_stdio(&image, file, 0, rgb.data(), 0, nullptr);
   png_image_free(&image);
   return written;
 }

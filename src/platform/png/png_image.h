@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,4 +18,6 @@ struct RgbPicture {
 
 // The 565 pixels widened to 8 bits by repeating their top bits, so white stays white.
 bool WritePng(const std::string &path, const PixelView &view);
+// The same into an open file, which stays open.
+bool WritePng(FILE *file, const PixelView &view);
 std::optional<RgbPicture> ReadPng(const std::string &path);

@@ -5,7 +5,7 @@
 void VolumeOverlay::Show(int volume, bool mute, uint64_t now) {
   volume_ = volume;
   mute_ = mute;
-  until_ = now + shownMs;
+  until_ = now + kShownMs;
   drawn_ = true;
 }
 

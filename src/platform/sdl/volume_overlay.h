@@ -10,7 +10,7 @@
 
 class VolumeOverlay {
 public:
-  static constexpr uint64_t shownMs = 1000;
+  static constexpr uint64_t kShownMs = 1000;
 
   void Show(int volume, bool mute, uint64_t now);
   bool Showing(uint64_t now) const { return until_ > now; }

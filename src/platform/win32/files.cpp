@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -61,28 +64,38 @@ void LogOpen(const char *name, bool found) {
   CurrentHost().OnFileOpen(Cp932ToUtf8Lossy(name ? name : "").c_str(), found);
 }
 
-std::optional<std::string> ReadHostFile(const std::string &path) {
-  int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0)
+// The canonical path of an existing file, following every symbolic link.
+std::optional<std::string> Resolved(const std::string &path) {
+  char *resolved = realpath(path.c_str(), nullptr);
+  if (!resolved)
     return std::nullopt;
-  struct stat info;
-  std::optional<std::string> bytes;
-  if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
-    std::string contents(static_cast<size_t>(info.st_size), '\0');
-    size_t done = 0;
-    while (done < contents.size()) {
-      ssize_t n = ::read(descriptor, contents.data() + done, contents.size() - done);
-      if (n <= 0)
-        break;
-      done += static_cast<size_t>(n);
-    }
-    contents.resize(done);
-    bytes = std::move(contents);
-  }
-  ::close(descriptor);
-  return bytes;
+  std::string result = resolved;
+  std::free(resolved);
+  return result;
 }
 
+bool InsideRoot(const std::string &resolved) {
+  const std::string &root = Root();
+  return root == "/" || resolved == root ||
+         (resolved.size() > root.size() && resolved.compare(0, root.size(), root) == 0 &&
+          resolved[root.size()] == '/');
+}
+
+// Reads what fstat says is there and never more: a file that grows meanwhile is cut.
+std::string ReadKnownSize(int descriptor, size_t size) {
+  std::string contents(size, '\0');
+  size_t done = 0;
+  while (done < contents.size()) {
+    ssize_t n = ::read(descriptor, contents.data() + done, contents.size() - done);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      break;
+    done += static_cast<size_t>(n);
+  }
+  contents.resize(done);
+  return contents;
+}
 // The game's streams not yet closed.
 std::set<FILE *> &OpenStreams() {
   static std::set<FILE *> streams;
@@ -166,19 +179,61 @@ int CookieCloseWrite(void *cookie) {
   return ok ? 0 : EOF;
 }
 
+constexpr const char kTemporaryInfix[] = ".tmp-";
+constexpr size_t kTemporarySuffixLength = 6;
+
+std::string TemporaryName(const std::string &target) {
+  static std::mt19937 random{std::random_device{}()};
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string name = target + kTemporaryInfix;
+  for (size_t i = 0; i < kTemporarySuffixLength; ++i)
+    name += kLetters[random() % (sizeof kLetters - 1)];
+  return name;
+}
+
+// A new file of its own (never an existing one or a planted link), with the mode of the
+// file it replaces, else the one the umask gives.
+int CreateTemporary(const std::string &target, std::string &name) {
+  struct stat old;
+  const bool replaces = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = TemporaryName(target);
+    int descriptor =
+        ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+      if (replaces)
+        fchmod(descriptor, old.st_mode & 07777);
+      return descriptor;
+    }
+    if (errno != EEXIST)
+      return -1;
+  }
+  return -1;
+}
+
+// A read-only file stays as it is, even for a user the permissions do not bind.
+bool MayReplace(const std::string &target) {
+  struct stat info;
+  if (stat(target.c_str(), &info) != 0)
+    return errno == ENOENT;
+  return (info.st_mode & 0222) != 0 && access(target.c_str(), W_OK) == 0;
+}
+
 FILE *OpenAtomicWrite(const std::string &target) {
-  std::string pattern = target + ".tmp-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int descriptor = mkstemp(name.data());
+  const std::string directory = std::filesystem::path(target).parent_path().string();
+  auto resolvedDirectory = Resolved(directory);
+  if (!resolvedDirectory || !InsideRoot(*resolvedDirectory) || !MayReplace(target))
+    return nullptr;
+  std::string name;
+  int descriptor = CreateTemporary(target, name);
   if (descriptor < 0)
     return nullptr;
-  fchmod(descriptor, 0644);
-  auto *cookie = new WriteCookie{descriptor, name.data(), target};
+  auto *cookie = new WriteCookie{descriptor, name, target};
   FILE *stream = fopencookie(cookie, "w", {nullptr, CookieWrite, nullptr, CookieCloseWrite});
   if (!stream) {
     ::close(descriptor);
-    ::unlink(name.data());
+    ::unlink(name.c_str());
     delete cookie;
     return nullptr;
   }
@@ -187,12 +242,93 @@ FILE *OpenAtomicWrite(const std::string &target) {
   return stream;
 }
 
+// Set when the program starts, before any file of the game is written.
+const timespec processStart = [] {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}();
+
+bool OlderThanProcess(const struct stat &info) {
+  return info.st_mtim.tv_sec < processStart.tv_sec || (info.st_mtim.tv_sec == processStart.tv_sec &&
+                                                       info.st_mtim.tv_nsec < processStart.tv_nsec);
+}
+
+// The temporaries of `target` that a killed run left behind.
+void RemoveLeftTemporaries(const std::string &target) {
+  const std::filesystem::path path(target);
+  const std::string directory = path.parent_path().string();
+  auto resolvedDirectory = Resolved(directory);
+  if (!resolvedDirectory || !InsideRoot(*resolvedDirectory))
+    return;
+  const std::string prefix = path.filename().string() + kTemporaryInfix;
+  DIR *dir = opendir(directory.c_str());
+  if (!dir)
+    return;
+  while (dirent *entry = readdir(dir)) {
+    const std::string entryName = entry->d_name;
+    if (entryName.size() != prefix.size() + kTemporarySuffixLength ||
+        entryName.compare(0, prefix.size(), prefix) != 0)
+      continue;
+    const std::string leftover = directory + "/" + entryName;
+    struct stat info;
+    if (lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode) && OlderThanProcess(info))
+      ::unlink(leftover.c_str());
+  }
+  closedir(dir);
+}
+
+// Once for each file in a run: at start-up for the save file.
+void RemoveLeftTemporariesOnce(const std::string &target) {
+  static std::set<std::string> swept;
+  if (swept.size() < 4096 && swept.insert(target).second)
+    RemoveLeftTemporaries(target);
+}
+
 } // namespace
 
 void SetGameDirectory(const std::string &directory) {
   std::error_code error;
   auto absolute = std::filesystem::weakly_canonical(directory, error);
   Root() = error ? directory : absolute.string();
+}
+
+HostFile ReadHostFile(const std::string &path, size_t maxBytes) {
+  auto resolved = Resolved(path);
+  if (!resolved)
+    return {std::nullopt, FileRefusal::Missing};
+  if (!InsideRoot(*resolved))
+    return {std::nullopt, FileRefusal::Outside};
+  int descriptor =
+      ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+  if (descriptor < 0)
+    return {std::nullopt, FileRefusal::Missing};
+  HostFile file;
+  struct stat info;
+  if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))
+    file.refusal = FileRefusal::NotRegular;
+  else if (static_cast<uint64_t>(info.st_size) > maxBytes)
+    file.refusal = FileRefusal::TooLarge;
+  else
+    file.bytes = ReadKnownSize(descriptor, static_cast<size_t>(info.st_size));
+  ::close(descriptor);
+  return file;
+}
+
+const char *RefusalText(FileRefusal refusal) {
+  switch (refusal) {
+  case FileRefusal::None:
+    break;
+  case FileRefusal::Missing:
+    return "is missing";
+  case FileRefusal::NotRegular:
+    return "is not a regular file";
+  case FileRefusal::Outside:
+    return "lies outside the story (a symbolic link)";
+  case FileRefusal::TooLarge:
+    return "is too large";
+  }
+  return "";
 }
 
 const std::string &GameDirectory() {
@@ -228,11 +364,13 @@ std::optional<std::string> MapGamePath(const char *name) {
   return path;
 }
 
-FILE *OpenGameFile(const char *name, const char *mode) {
+FILE *OpenGameFile(const char *name, const char *mode, size_t maxBytes) {
   auto path = MapGamePath(name);
+  if (path)
+    RemoveLeftTemporariesOnce(*path);
   FILE *stream = nullptr;
   if (path && mode && mode[0] == 'r') {
-    if (auto bytes = ReadHostFile(*path))
+    if (auto bytes = ReadHostFile(*path, maxBytes).bytes)
       stream = OpenTextRead(std::move(*bytes));
   } else if (path && mode && mode[0] == 'w') {
     stream = OpenAtomicWrite(*path);
@@ -241,9 +379,9 @@ FILE *OpenGameFile(const char *name, const char *mode) {
   return stream;
 }
 
-std::optional<std::string> ReadGameFile(const char *name) {
+std::optional<std::string> ReadGameFile(const char *name, size_t maxBytes) {
   auto path = MapGamePath(name);
-  auto bytes = path ? ReadHostFile(*path) : std::nullopt;
+  auto bytes = path ? ReadHostFile(*path, maxBytes).bytes : std::nullopt;
   LogOpen(name, bytes.has_value());
   return bytes;
 }

@@ -8,6 +8,7 @@
 #include "checker/file_verdicts.h"
 #include "checker/game_names.h"
 #include "checker/record_checks.h"
+#include "checker/story_directory.h"
 #include "checker/story_graph_svg.h"
 #include "checker/story_tokens.h"
 #include "platform/encoding.h"
@@ -16,8 +17,6 @@
 namespace {
 
 // The game's own names, spelt in UTF-8 here and looked up in Shift-JIS.
-constexpr const char *scenarioFileNames[] = {"txt\\scn01.txt", "txt\\scn02.txt", "txt\\scn03.txt",
-                                             "txt\\scn04.txt"};
 constexpr const char *fixedPictureNames[] = {
     "bmp\\MW.bmp",     "bmp\\title.bmp",  "bmp\\bar.bmp",    "bmp\\black.bmp", "bmp\\titlemsg.bmp",
     "bmp\\white1.bmp", "bmp\\white2.bmp", "bmp\\black2.bmp", "bmp\\black3.bmp"};
@@ -115,10 +114,7 @@ std::string WhyNotAStory(const std::string &gameDirectory) {
   std::error_code error;
   if (!std::filesystem::is_directory(gameDirectory, error))
     return gameDirectory + " is not a directory";
-  for (const char *name : scenarioFileNames)
-    if (LookUpGameName(GameName(name)).status == NameStatus::Found)
-      return "";
-  return gameDirectory + " is not a story: it has none of txt\\scn01.txt to txt\\scn04.txt";
+  return HoldsAScenarioFile() ? "" : NotAStoryMessage(gameDirectory);
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 
 #include "checker/file_verdicts.h"
 #include "checker/game_names.h"
 #include "checker/record_checks.h"
+#include "checker/scenario_encoding.h"
 #include "checker/story_directory.h"
 #include "checker/story_graph_svg.h"
 #include "checker/story_tokens.h"
@@ -67,6 +69,8 @@ struct StoryChecker {
                           "scenario file matches \"" + lookup.caseOnlyMatch +
                               "\" only when case is ignored");
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!InShiftJis(name, bytes))
+      return;
     ScenarioRecords read = ReadRecords(Tokenize(bytes), file.name, diagnostics);
     file.read = true;
     file.inStep = read.inStep;
@@ -77,6 +81,34 @@ struct StoryChecker {
     if (file.inStep)
       CheckFlow(file);
     diagnostics.SortByLineFrom(firstReport);
+  }
+
+  // A UTF-8 file is reported once and checked as it reads once converted; false when
+  // it cannot be converted.
+  bool InShiftJis(const char *name, std::string &bytes) {
+    Diagnostics &diagnostics = report.diagnostics;
+    const std::string read = bytes.substr(0, bytes.find('\x1A'));
+    switch (DetectScenarioEncoding(read)) {
+    case ScenarioEncoding::ShiftJis:
+      return true;
+    case ScenarioEncoding::Utf8OrShiftJis:
+      diagnostics.Warning(name, 0,
+                          std::string("scenario file reads as UTF-8 as well as Shift-JIS; if it "
+                                      "was saved as UTF-8, ") +
+                              utf8Fix);
+      return true;
+    case ScenarioEncoding::Utf8:
+      break;
+    }
+    diagnostics.Error(name, 0,
+                      std::string("scenario file is UTF-8, but the game reads Shift-JIS (CP932) "
+                                  "and would show no legible text; ") +
+                          utf8Fix);
+    const std::optional<std::string> converted =
+        Utf8ToCp932(read.starts_with("\xEF\xBB\xBF") ? read.substr(3) : read);
+    if (converted)
+      bytes = *converted;
+    return converted.has_value();
   }
 
   void CheckFlow(ScenarioFileReport &file) {

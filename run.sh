@@ -1,8 +1,21 @@
 #!/bin/sh
-# Installs what is missing, builds, and plays the demo story.
+# Plays the demo story: checks for a display, installs what building and playing need,
+# builds, and plays a copy of the demo (the game writes its save file and screenshots
+# beside the story; the built demo stays as the tool made it).
 set -eu
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+case " $* " in
+*" --headless "* | *" --check "* | *" --help "* | *" --version "*) ;;
+*)
+  if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "run.sh: no display: neither DISPLAY nor WAYLAND_DISPLAY is set. Run it from a" \
+      "terminal in a desktop session, or name a running X server (DISPLAY=:0 ./run.sh);" \
+      "./run.sh --window plays in a window instead of full screen." >&2
+    exit 1
+  fi
+  ;;
+esac
+scripts/install-deps.sh play
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target vnplayer demo_story
-exec build/vnplayer "$@" build/demo/story
+exec build/play-demo "$@"

@@ -5,7 +5,7 @@
 # (longer runs: fuzz/fuzz.sh).
 set -eu
 cd "$(dirname "$0")"
-scripts/install-deps.sh xvfb xdotool xfonts-base x11-apps imagemagick clang libclang-rt-14-dev
+scripts/install-deps.sh test
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

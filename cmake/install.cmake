@@ -1,8 +1,34 @@
-# `cmake --install`: the program (installed with its target), the demo story, a
-# launcher that plays the demo from a copy in the user's data directory (the game
-# keeps its save file beside the story), and a desktop menu entry for it.
+# `cmake --install`: the program (installed with its target), the demo story as its tool
+# made it, a launcher that plays the demo from a copy in the user's data directory (the
+# game keeps its save file beside the story), and a desktop menu entry for it.
 include(GNUInstallDirs)
-install(DIRECTORY ${PROJECT_BINARY_DIR}/demo/story/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vnplayer/demo)
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/install/vnplayer-demo DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/install/vnplayer-demo.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+set(VN_INSTALL_DEMODIR ${CMAKE_INSTALL_DATADIR}/vnplayer/demo
+    CACHE STRING "Where the demo story goes, relative to the prefix")
+
+# Only what the tool writes: never a save slot or screenshots of someone who played it.
+set(demo_story ${PROJECT_BINARY_DIR}/demo/story)
+install(DIRECTORY ${demo_story}/txt ${demo_story}/bmp ${demo_story}/midi
+        DESTINATION ${VN_INSTALL_DEMODIR})
+
+# The launcher twice: installed, with its copy in the user's data directory; and in the
+# build tree for ./run.sh, with its copy beside the built demo.
+function(vn_configure_launcher output demo_from_here copy)
+  set(player vnplayer)
+  configure_file(${PROJECT_SOURCE_DIR}/install/vnplayer-demo.in ${output} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                  GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endfunction()
+file(RELATIVE_PATH demo_from_bin /${CMAKE_INSTALL_BINDIR} /${VN_INSTALL_DEMODIR})
+vn_configure_launcher(${PROJECT_BINARY_DIR}/install/vnplayer-demo ${demo_from_bin}
+                      "\${XDG_DATA_HOME:-\$HOME/.local/share}/vnplayer/demo")
+vn_configure_launcher(${PROJECT_BINARY_DIR}/play-demo demo/story "\$here/demo/played")
+install(PROGRAMS ${PROJECT_BINARY_DIR}/install/vnplayer-demo DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The menu entry runs the launcher by its full path, known only once the prefix is.
+install(CODE "
+  set(launcher \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vnplayer-demo\")
+  configure_file(${PROJECT_SOURCE_DIR}/install/vnplayer.desktop.in
+                 ${PROJECT_BINARY_DIR}/install/vnplayer.desktop @ONLY)
+  file(INSTALL ${PROJECT_BINARY_DIR}/install/vnplayer.desktop
+       DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
+")

@@ -1,10 +1,24 @@
 #!/bin/sh
-# Installs the Debian packages vnplayer needs to build, play and test, skipping those
-# already installed so that a second run is quick.
+# Installs the Debian packages vnplayer needs, skipping those already installed so that a
+# second run is quick. "play": building and playing; "test": that, the tests and the
+# Debian package build. Further arguments name more packages.
 set -eu
-packages="build-essential cmake pkg-config libsdl2-dev libfluidsynth-dev fluid-soundfont-gm
-timgm6mb-soundfont fluidr3mono-gm-soundfont fonts-ipafont-gothic libfontconfig-dev libfreetype-dev libpng-dev
-libgtest-dev libgmock-dev libbenchmark-dev $*"
+play="build-essential cmake pkg-config libsdl2-dev libfluidsynth-dev fluid-soundfont-gm
+timgm6mb-soundfont fluidr3mono-gm-soundfont fonts-ipafont-gothic libfontconfig-dev libfreetype-dev libpng-dev libasound2-dev"
+tests="libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xfonts-base x11-apps imagemagick
+clang libclang-rt-14-dev debhelper lintian"
+
+# What each set downloads on a fresh Debian 12 (minbase), for when apt's lists cannot tell.
+case "${1:-}" in
+play) packages=$play fresh_mb=310 ;;
+test) packages="$play $tests" fresh_mb=400 ;;
+*)
+  echo "usage: $0 play|test [PACKAGE]..." >&2
+  exit 2
+  ;;
+esac
+shift
+packages="$packages $*"
 
 missing=""
 for p in $packages; do
@@ -12,7 +26,41 @@ for p in $packages; do
 done
 [ -z "$missing" ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-echo "installing:$missing"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+root_command="apt-get update && apt-get install -y --no-install-recommends$missing"
+
+cannot_install() {
+  {
+    echo "$0: cannot install them: $1."
+    echo "Run this as root (or ask your administrator to), then run me again:"
+    echo "    $root_command"
+  } >&2
+  exit 1
+}
+
+# Megabytes apt would download, from its package lists; empty when they do not know a package.
+download_mb() {
+  apt-get --print-uris -qq install --no-install-recommends $missing 2>/dev/null |
+    awk '{ bytes += $3 } END { if (NR) printf "%d", bytes / 1e6 + 1 }' || true
+}
+
+echo "vnplayer needs these Debian packages, which are not installed:"
+echo "   $missing"
+mb=$(download_mb)
+if [ -n "$mb" ]; then
+  echo "apt will download about $mb MB (with what they need in turn)."
+else
+  echo "apt will download up to about $fresh_mb MB (on a fresh Debian 12; less if some are there)."
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=""
+elif command -v sudo >/dev/null 2>&1; then
+  sudo="sudo"
+  echo "Installing them through sudo, which may ask for your password."
+else
+  cannot_install "you are not root and there is no sudo"
+fi
+
+$sudo apt-get update || cannot_install "apt-get update failed (no network, or no permission)"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing ||
+  cannot_install "apt-get install failed"

@@ -6,6 +6,7 @@
 #include "app/desktop_main.h"
 #include "app/desktop_settings.h"
 #include "checker/story_checker.h"
+#include "checker/story_directory.h"
 #include "platform/files.h"
 #include "runner/headless_main.h"
 
@@ -28,6 +29,11 @@ int Play(const CommandLine &line) {
   }
   if (!EnterGameDirectory(line.gameDirectory))
     return 2;
+  // Said here, before any window, as the checker says it.
+  if (!HoldsAScenarioFile()) {
+    std::cerr << "vnplayer: " << NotAStoryMessage(line.gameDirectory) << "\n";
+    return 2;
+  }
   return RunDesktop(line, GameDirectory());
 }
 

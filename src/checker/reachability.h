@@ -10,6 +10,8 @@ struct RecordFlow {
   bool choice = false;
   int answers = 0; // on a choice page: the answers that can be taken
   int32_t branchSkip[3] = {};
+  bool stuck = false; // a choice page whose count no answer can take (its branches are
+                      // still followed, as the author laid them out)
 };
 
 struct RecordExit {

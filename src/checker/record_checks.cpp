@@ -2,6 +2,7 @@
 
 #include "checker/game_names.h"
 #include "checker/page_layout.h"
+#include "checker/space_hint.h"
 #include "checker/text_bytes.h"
 #include "platform/encoding.h"
 
@@ -61,6 +62,8 @@ RecordFlow RecordChecker::Check(const StoryRecord &record) {
   RecordFlow flow;
   flow.choice = page.choice;
   flow.answers = CanBeAnswered(record.choiceCount) ? record.choiceCount : 3;
+  flow.stuck =
+      page.choice && record.fieldCount > kChoiceCountField && !CanBeAnswered(record.choiceCount);
   std::copy(std::begin(record.branchSkip), std::end(record.branchSkip), flow.branchSkip);
   return flow;
 }
@@ -99,7 +102,9 @@ void RecordChecker::CheckName(const StoryRecord &record, int field, const char *
   std::string named = std::string(role) + " " + Quoted(name);
   NameLookup lookup = LookUpGameName(name);
   if (lookup.status != NameStatus::Found) {
-    Report(Severity::Error, record, named + " " + NameProblem(lookup.status));
+    const bool textRest = field == kBackgroundField && LooksLikeTextRest(name);
+    Report(Severity::Error, record,
+           named + " " + NameProblem(lookup.status) + (textRest ? spaceHint : ""));
     return;
   }
   if (!lookup.caseOnlyMatch.empty())

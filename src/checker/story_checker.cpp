@@ -6,6 +6,8 @@
 #include "checker/file_verdicts.h"
 #include "checker/game_names.h"
 #include "checker/record_checks.h"
+#include "checker/scenario_encoding.h"
+#include "checker/story_directory.h"
 #include "checker/story_graph_svg.h"
 #include "checker/story_tokens.h"
 #include "platform/encoding.h"
@@ -14,8 +16,6 @@
 namespace {
 
 // The game's own names, spelt in UTF-8 here and looked up in Shift-JIS.
-constexpr const char *scenarioFileNames[] = {"txt\\scn01.txt", "txt\\scn02.txt", "txt\\scn03.txt",
-                                             "txt\\scn04.txt"};
 constexpr const char *fixedPictureNames[] = {
     "bmp\\MW.bmp",     "bmp\\title.bmp",  "bmp\\bar.bmp",    "bmp\\black.bmp", "bmp\\titlemsg.bmp",
     "bmp\\white1.bmp", "bmp\\white2.bmp", "bmp\\black2.bmp", "bmp\\black3.bmp"};
@@ -73,6 +73,8 @@ struct StoryChecker {
       diagnostics.Warning(name, 0,
                           "scenario file matches \"" + lookup.caseOnlyMatch +
                               "\" only when case is ignored");
+    if (!InShiftJis(name, *in.bytes))
+      return;
     ScenarioRecords read = ReadRecords(Tokenize(*in.bytes), file.name, diagnostics);
     file.read = true;
     file.inStep = read.inStep;
@@ -83,6 +85,34 @@ struct StoryChecker {
     if (file.inStep)
       CheckFlow(file);
     diagnostics.SortByLineFrom(firstReport);
+  }
+
+  // A UTF-8 file is reported once and checked as it reads once converted; false when
+  // it cannot be converted.
+  bool InShiftJis(const char *name, std::string &bytes) {
+    Diagnostics &diagnostics = report.diagnostics;
+    const std::string read = bytes.substr(0, bytes.find('\x1A'));
+    switch (DetectScenarioEncoding(read)) {
+    case ScenarioEncoding::ShiftJis:
+      return true;
+    case ScenarioEncoding::Utf8OrShiftJis:
+      diagnostics.Warning(name, 0,
+                          std::string("scenario file reads as UTF-8 as well as Shift-JIS; if it "
+                                      "was saved as UTF-8, ") +
+                              utf8Fix);
+      return true;
+    case ScenarioEncoding::Utf8:
+      break;
+    }
+    diagnostics.Error(name, 0,
+                      std::string("scenario file is UTF-8, but the game reads Shift-JIS (CP932) "
+                                  "and would show no legible text; ") +
+                          utf8Fix);
+    const std::optional<std::string> converted =
+        Utf8ToCp932(read.starts_with("\xEF\xBB\xBF") ? read.substr(3) : read);
+    if (converted)
+      bytes = *converted;
+    return converted.has_value();
   }
 
   void CheckFlow(ScenarioFileReport &file) {
@@ -120,10 +150,7 @@ std::string WhyNotAStory(const std::string &gameDirectory) {
   std::error_code error;
   if (!std::filesystem::is_directory(gameDirectory, error))
     return gameDirectory + " is not a directory";
-  for (const char *name : scenarioFileNames)
-    if (LookUpGameName(GameName(name)).status == NameStatus::Found)
-      return "";
-  return gameDirectory + " is not a story: it has none of txt\\scn01.txt to txt\\scn04.txt";
+  return HoldsAScenarioFile() ? "" : NotAStoryMessage(gameDirectory);
 }
 
 } // namespace

@@ -60,15 +60,17 @@ FileGraph BuildFileGraph(const ScenarioFileReport &file) {
   for (int number = 1; number <= count; ++number) {
     if (starts[number - 1]) {
       std::string caption = Caption(file.records[number - 1].text, kCaptionGlyphs);
+      const RecordFlow &flow = file.flows[number - 1];
       graph.blocks.push_back(
-          {number, number, file.flows[number - 1].choice, file.reachable[number - 1], caption, {}});
+          {number, number, flow.choice, flow.stuck, file.reachable[number - 1], caption, {}});
     }
     graph.blocks.back().last = number;
     blockOf[number - 1] = static_cast<int>(graph.blocks.size()) - 1;
   }
   for (GraphBlock &block : graph.blocks)
     for (const RecordExit &exit : ExitsOf(file.flows, block.last))
-      block.exits.push_back({exit.answer, exit.target <= count ? blockOf[exit.target - 1] : -1});
+      if (!block.stuck)
+        block.exits.push_back({exit.answer, exit.target <= count ? blockOf[exit.target - 1] : -1});
   return graph;
 }
 

@@ -16,6 +16,7 @@ struct GraphBlock {
   int first; // records, from 1
   int last;
   bool choice;
+  bool stuck; // a choice page no answer can leave: it has no exits
   bool reachable;
   std::string caption; // the start of its first page, in UTF-8
   std::vector<GraphExit> exits;

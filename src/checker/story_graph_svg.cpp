@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "checker/story_graph.h"
@@ -27,6 +28,7 @@ struct Colours {
 constexpr Colours kReachableRange{"#d9ecd4", "#4b7f3f"};
 constexpr Colours kReachableChoice{"#fdefc0", "#a07c12"};
 constexpr Colours kUnreachable{"#f4d1cc", "#b0473b"};
+constexpr Colours kStuck{"#e8a59c", "#8c1d12"}; // an error of the check
 
 std::string Escaped(const std::string &text) {
   std::string out;
@@ -52,6 +54,8 @@ std::string Escaped(const std::string &text) {
 }
 
 std::string Heading(const GraphBlock &block) {
+  if (block.stuck)
+    return "record " + std::to_string(block.first) + ": choice, stuck";
   if (block.choice)
     return "record " + std::to_string(block.first) + ": choice of " +
            std::to_string(block.exits.size());
@@ -99,12 +103,14 @@ public:
     Text(left, top + 16, graph.name + (graph.note.empty() ? "" : ": " + graph.note), 14, "bold");
     std::vector<int> tops = BlockTops(graph, top + kTitleHeight);
     const int endTop = tops.back();
+    endTop_ = endTop;
     if (!graph.blocks.empty())
       EndOfFile(left, endTop);
     height_ = std::max(height_, endTop + kEndHeight + kMargin);
     int lanes = Exits(graph, left, tops);
     for (size_t i = 0; i < graph.blocks.size(); ++i)
       Block(graph.blocks[i], left, tops[i]);
+    LinkFromLastFile(graph, left, tops.front());
     return kBoxWidth + kLaneStart + lanes * kLaneWidth;
   }
 
@@ -112,7 +118,8 @@ public:
     int x = kMargin;
     for (auto [colours, label] :
          {std::pair{kReachableRange, "records read in order"},
-          std::pair{kReachableChoice, "choice page"}, std::pair{kUnreachable, "never shown"}}) {
+          std::pair{kReachableChoice, "choice page"}, std::pair{kUnreachable, "never shown"},
+          std::pair{kStuck, "stuck: no answer leaves it"}}) {
       Rect(x, kMargin, 18, 14, 3, colours.fill, colours.stroke, false);
       Text(x + 24, kMargin + 12, label, 12, "normal");
       x += 190;
@@ -172,15 +179,33 @@ private:
     return lanes;
   }
 
+  // The end of one file leads to the start of the next: along the gap between them.
+  void LinkFromLastFile(const FileGraph &graph, int left, int firstTop) {
+    if (graph.blocks.empty()) {
+      lastEnd_.reset();
+      return;
+    }
+    if (lastEnd_) {
+      const int gapX = left - kColumnGap / 2;
+      body_ << "<polyline points=\"" << lastEnd_->first << "," << lastEnd_->second << " "
+            << lastEnd_->first << "," << lastEnd_->second + 8 << " " << gapX << ","
+            << lastEnd_->second + 8 << " " << gapX << "," << firstTop + 12 << " " << left << ","
+            << firstTop + 12
+            << "\" fill=\"none\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
+    }
+    lastEnd_ = {left + kBoxWidth / 2, endTop_ + kEndHeight};
+  }
+
   void EndOfFile(int left, int top) {
     Rect(left + kBoxWidth / 4, top, kBoxWidth / 2, kEndHeight, 11, "#eeeeee", "#777777", false);
     Text(left + kBoxWidth / 2 - 40, top + 15, "end of the file", 11, "normal");
   }
 
   void Block(const GraphBlock &block, int left, int top) {
-    Colours colours = !block.reachable ? kUnreachable
-                      : block.choice   ? kReachableChoice
-                                       : kReachableRange;
+    Colours colours = block.stuck        ? kStuck
+                      : !block.reachable ? kUnreachable
+                      : block.choice     ? kReachableChoice
+                                         : kReachableRange;
     int height = block.choice ? kChoiceHeight : kRangeHeight;
     Rect(left, top, kBoxWidth, height, block.choice ? 14 : 3, colours.fill, colours.stroke,
          !block.reachable);
@@ -217,6 +242,8 @@ private:
 
   std::ostringstream body_;
   int height_ = 0;
+  int endTop_ = 0;
+  std::optional<std::pair<int, int>> lastEnd_; // below the last file's end box
 };
 
 } // namespace
@@ -227,7 +254,7 @@ std::string StoryGraphSvg(const StoryReport &report) {
   int left = kMargin;
   for (const FileGraph &graph : BuildStoryGraph(report))
     left += writer.Column(graph, left) + kColumnGap;
-  return writer.Finish(std::max(left - kColumnGap + kMargin, 3 * 190 + kMargin));
+  return writer.Finish(std::max(left - kColumnGap + kMargin, 4 * 190 + kMargin));
 }
 
 bool WriteStoryGraphSvg(const StoryReport &report, const std::string &path) {

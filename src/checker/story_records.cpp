@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "checker/space_hint.h"
 #include "platform/encoding.h"
 
 namespace {
@@ -61,9 +62,13 @@ public:
     }
     auto value = ReadDecimal(token.bytes);
     if (!value) {
+      // Right after the background: the text before may have been cut by a space.
+      const bool textRest =
+          field == 2 && !record.overlong[1] && LooksLikeTextRest(record.background);
       Error(record, std::string(format.name) + " \"" + Cp932ToUtf8Lossy(token.bytes) +
                         "\" is not a decimal integer; the game reads the rest of the file "
-                        "out of step, so it is not checked further");
+                        "out of step, so it is not checked further" +
+                        (textRest ? spaceHint : ""));
       return false;
     }
     if (*value < INT32_MIN || *value > INT32_MAX)
@@ -85,8 +90,10 @@ private:
     if (token.size() > limit) {
       std::string shown =
           format.kind == FieldKind::Text ? "" : " \"" + Cp932ToUtf8Lossy(token) + "\"";
+      const bool textRest = &format == &kFieldFormats[1] && LooksLikeTextRest(token);
       Error(record, std::string(format.name) + shown + " is " + std::to_string(token.size()) +
-                        " bytes, longer than its field (" + std::to_string(limit) + ")");
+                        " bytes, longer than its field (" + std::to_string(limit) + ")" +
+                        (textRest ? spaceHint : ""));
     }
     record.*format.text = token.substr(0, limit);
     return token.size() > limit;

@@ -3,9 +3,9 @@
 # game's first page, the leave question and Enter to leave; the title music and its
 # level through SDL's disk audio driver; full screen on a wide display without a window
 # manager, letterboxed, with a click on a menu item; the volume keys remembered across a
-# restart; and the bad cases: no display, no sound device, a story without its
-# pictures, a display smaller than the game. The window's pictures are
-# compared with what the scripted runner draws for the same input.
+# restart; and the bad cases: no display, a directory that is not a story, no sound
+# device, a story without its pictures, a display smaller than the game. The window's
+# pictures are compared with what the scripted runner draws for the same input.
 #
 # usage: real_window_test.sh VNPLAYER STORY_DIR ARTIFACT_DIR
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
@@ -273,14 +273,25 @@ press m
 kill -TERM "$game_pid"
 wait_game
 
-# --- No display: a message and exit status 1 ---
-env -u DISPLAY -u WAYLAND_DISPLAY "$vnplayer" --window "$work/story" >/dev/null 2>"$out/nodisplay.stderr"
+# --- No display: one line and exit status 1 ---
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$vnplayer" --window "$work/story" \
+  >/dev/null 2>"$out/nodisplay.stderr"
 status=$?
 [ "$status" = 1 ] || fail "without a display the exit status was $status"
-grep -q "no display" "$out/nodisplay.stderr" || fail "without a display: $(cat "$out/nodisplay.stderr")"
+grep -q "no display" "$out/nodisplay.stderr" && [ "$(wc -l <"$out/nodisplay.stderr")" = 1 ] ||
+  fail "without a display: $(cat "$out/nodisplay.stderr")"
+
+# --- A directory that is not a story: one line and exit status 2, no window ---
+mkdir -p "$work/nostory"
+"$vnplayer" --window "$work/nostory" >/dev/null 2>"$out/nostory.stderr"
+status=$?
+[ "$status" = 2 ] || fail "a directory that is not a story gave exit status $status"
+grep -q "is not a story" "$out/nostory.stderr" && [ "$(wc -l <"$out/nostory.stderr")" = 1 ] ||
+  fail "a directory that is not a story: $(cat "$out/nostory.stderr")"
 
 # --- A story without its pictures: the start-up messages as dialogs, exit 0 ---
-mkdir -p "$work/empty"
+mkdir -p "$work/empty/txt"
+cp "$story/txt/scn01.txt" "$work/empty/txt/"
 start_game empty "$work/empty"
 boxes=0
 while kill -0 "$game_pid" 2>/dev/null && [ "$boxes" -lt 6 ]; do
@@ -301,7 +312,8 @@ status=$?
 
 # --- A small display without a sound device: a smaller window, silent, closed by SIGTERM ---
 start_display 640x480
-start_game small "$work/story" SDL_AUDIODRIVER=nosuchdevice
+# ALSA asked for a card that is not there: its own error lines are not shown.
+start_game small "$work/story" SDL_AUDIODRIVER=alsa AUDIODEV=hw:99
 find_window || { no_window "on the small display" small; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -le 640 ] && [ "$HEIGHT" -le 480 ] && [ $((WIDTH * 3)) = $((HEIGHT * 4)) ] ||
@@ -317,7 +329,8 @@ kill -TERM "$game_pid"
 wait_game
 status=$?
 [ "$status" = 0 ] || fail "SIGTERM gave exit status $status"
-[ "$(grep -c "silent" "$out/small.stderr")" = 1 ] || fail "no sound device: $(cat "$out/small.stderr")"
+[ "$(grep -c "silent" "$out/small.stderr")" = 1 ] && ! grep -q "^ALSA lib" "$out/small.stderr" ||
+  fail "no sound device: $(cat "$out/small.stderr")"
 
 [ "$failures" = 0 ] || exit 1
 echo "the desktop build works in a real window"

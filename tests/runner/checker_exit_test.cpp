@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "runner/runner_fixture.h"
 #include "support/sjis.h"
 
@@ -27,6 +29,21 @@ TEST_F(CheckerExit, TwoWhenTheDirectoryIsNotAStory) {
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.output, "");
   EXPECT_NE(result.errors.find("is not a story"), std::string::npos) << result.errors;
+}
+
+// No display is needed: the player says it before it looks for one.
+TEST_F(CheckerExit, ThePlayerSaysTheSameInOneLineAndExitsTwo) {
+  RunResult checked = Launch({"--check", work.path()});
+  for (const char *mode : {"--window", ""}) {
+    std::vector<std::string> arguments{mode, work.path()};
+    if (!*mode)
+      arguments.erase(arguments.begin());
+    RunResult played = Launch(arguments);
+    EXPECT_EQ(played.status, 2) << mode;
+    EXPECT_EQ(played.output, "");
+    EXPECT_EQ(played.errors, checked.errors);
+  }
+  EXPECT_EQ(std::count(checked.errors.begin(), checked.errors.end(), '\n'), 1) << checked.errors;
 }
 
 TEST_F(CheckerExit, TheCurrentDirectoryByDefault) {

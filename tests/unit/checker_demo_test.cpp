@@ -15,4 +15,20 @@ TEST(CheckerDemo, TheDemoStoryChecksClean) {
 #endif
 }
 
+// Every click after the end wipes the last page out and loads its background again by
+// name: a named background and no character bring back the same page each time.
+TEST(CheckerDemo, TheLastPageComesBackWholeAfterTheEnd) {
+#ifdef VN_DEMO_STORY
+  StoryReport report = CheckStory(VN_DEMO_STORY);
+  ASSERT_EQ(report.files.size(), 4u);
+  ASSERT_FALSE(report.files[3].records.empty());
+  const StoryRecord &last = report.files[3].records.back();
+  EXPECT_NE(last.background, "S");
+  EXPECT_NE(last.background, "E");
+  EXPECT_EQ(last.character, "E");
+#else
+  GTEST_SKIP() << "the build has no demo story";
+#endif
+}
+
 } // namespace

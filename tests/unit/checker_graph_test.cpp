@@ -36,6 +36,20 @@ TEST(CheckerGraph, DrawsBlocksChoicesSkipsAndWhatIsNeverShown) {
   EXPECT_EQ(Count(svg, "stroke-dasharray"), 1); // record 6
   EXPECT_EQ(Count(svg, "<path d=\"M"), 3);      // answer 2, the skip over 4 and record 5's
   EXPECT_EQ(Count(svg, "end of the file"), 4);
+  EXPECT_EQ(Count(svg, "<polyline"), 3); // from each file's end to the next file
+}
+
+// A choice of four answers, which none can take: drawn as the check reports it.
+TEST(CheckerGraph, DrawsAStuckChoiceWithoutExits) {
+  CheckerStory story;
+  story.Scenario(1, CheckerRecord("一＾二＾三＾四", "bmp\\room.bmp", {0, 1, 2}, 4) +
+                        CheckerRecord("後") + CheckerRecord("もっと後"));
+  std::string svg = StoryGraphSvg(CheckStory(story.dir.path()));
+  EXPECT_EQ(Count(svg, "record 1: choice, stuck"), 1);
+  EXPECT_EQ(Count(svg, "choice of"), 0);
+  EXPECT_EQ(Count(svg, "fill=\"#e8a59c\""), 2); // the page and its legend
+  EXPECT_EQ(Count(svg, "<line"), 5);            // records 2 and 3 on, each other file's page on
+  EXPECT_EQ(Count(svg, "<path d=\"M"), 1);      // the arrowhead's: no answer's arc
 }
 
 TEST(CheckerGraph, SaysWhyAFileHasNoBlocks) {
@@ -47,6 +61,7 @@ TEST(CheckerGraph, SaysWhyAFileHasNoBlocks) {
   EXPECT_EQ(Count(svg, "txt\\scn02.txt: not found"), 1);
   EXPECT_EQ(Count(svg, "txt\\scn03.txt: no record"), 1);
   EXPECT_EQ(Count(svg, "txt\\scn04.txt: out of step"), 1);
+  EXPECT_EQ(Count(svg, "<polyline"), 0); // no file with pages follows another
 }
 
 } // namespace

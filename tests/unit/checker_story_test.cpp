@@ -177,6 +177,38 @@ const StoryCase storyCases[] = {
       "count of 2",
       "txt\\scn02.txt:3: warning: record 3: choice page has no text on line 1, where answer 1 "
       "is taken"}},
+    {"scenario files saved as UTF-8, one with a byte-order mark; checked as they would read",
+     [](const CheckerStory &s) {
+       s.dir.Write("txt/scn02.txt", CheckerRecord("夏の終わりに、ひなたと約束した。") +
+                                        CheckerRecord("一", "bmp\\gone.bmp"));
+       s.dir.Write("txt/scn03.txt", "\xEF\xBB\xBF" + CheckerRecord("ページ"));
+     },
+     {"txt\\scn02.txt: error: scenario file is UTF-8, but the game reads Shift-JIS (CP932) and "
+      "would show no legible text; convert it with: iconv -f UTF-8 -t CP932",
+      "txt\\scn02.txt:2: error: record 2: background \"bmp\\gone.bmp\" not found",
+      "txt\\scn03.txt: error: scenario file is UTF-8, but the game reads Shift-JIS (CP932) and "
+      "would show no legible text; convert it with: iconv -f UTF-8 -t CP932"}},
+    {"a short UTF-8 text that reads as Shift-JIS too",
+     [](const CheckerStory &s) { s.dir.Write("txt/scn02.txt", CheckerRecord("花火")); },
+     {"txt\\scn02.txt: warning: scenario file reads as UTF-8 as well as Shift-JIS; if it was "
+      "saved as UTF-8, convert it with: iconv -f UTF-8 -t CP932",
+      "txt\\scn02.txt:1: warning: record 1: text has single-byte characters \"ｱｫ\"; the layout "
+      "shifts by one byte after them"}},
+    {"a half-width space inside a text",
+     [](const CheckerStory &s) {
+       s.Scenario(2, CheckerRecord("はじめ まして"));
+       s.Scenario(3, CheckerRecord("それは ずっと昔、まだ海辺の町に住んでいた頃のこと"));
+     },
+     {"txt\\scn02.txt:1: error: record 1: branch count 1 \"S\" is not a decimal integer; the "
+      "game reads the rest of the file out of step, so it is not checked further; a half-width "
+      "space ends a field, so the text before it may have ended early: inside a text use the "
+      "full-width space \"　\"",
+      "txt\\scn03.txt:1: error: record 1: background "
+      "\"ずっと昔、まだ海辺の町に住んでいた頃のこと\" "
+      "is 42 bytes, longer than its field (39); a half-width space ends a field, so the text "
+      "before it may have ended early: inside a text use the full-width space \"　\"",
+      "txt\\scn03.txt:1: error: record 1: branch count 1 \"S\" is not a decimal integer; the "
+      "game reads the rest of the file out of step, so it is not checked further"}},
     {"records that no path reaches, as ranges",
      [](const CheckerStory &s) {
        s.Scenario(2, CheckerRecord("一", "S", {0, 3, 0}) + CheckerRecord("二") +

@@ -45,6 +45,7 @@ void WritePictures(const fs::path &bmp) {
   WriteOpaqueBmp(bmp / "sea.bmp", PaintSunsetCape());
   WriteOpaqueBmp(bmp / "street.bmp", PaintFestivalStreet());
   WriteOpaqueBmp(bmp / "hanabi.bmp", PaintFireworks());
+  WriteOpaqueBmp(bmp / "end.bmp", PaintEndCard());
 
   const struct {
     const char *file;

@@ -11,6 +11,7 @@ Image PaintFestivalStreet();
 Image PaintSunsetCape();
 Image PaintFireworks();
 Image PaintTitle(const Lettering &lettering);
+Image PaintEndCard(); // the sky and hill with Hinata in them
 
 // The player's fixed pictures.
 Image PaintMessageWindow(const Lettering &lettering); // 700 x 150, keyed

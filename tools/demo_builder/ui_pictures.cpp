@@ -72,10 +72,12 @@ Image PaintChoiceBar() {
 
 Image PaintTitleMenu(const Lettering &lettering) {
   Image image(444, 17, {}, 0);
-  const char *items[] = {"はじめから", "つづきから", "おまけ", "おわる"};
+  // The third cell stays clear: its item never acts, so the title picture shows there.
+  const char *items[] = {"はじめから", "つづきから", nullptr, "おわる"};
   for (int i = 0; i < 4; ++i)
-    Letter(image, lettering, items[i], 14, 111 * i + 55.5f, 8.5f, Rgb(255, 246, 226),
-           Rgb(40, 30, 80), 1.5f);
+    if (items[i])
+      Letter(image, lettering, items[i], 14, 111 * i + 55.5f, 8.5f, Rgb(255, 246, 226),
+             Rgb(40, 30, 80), 1.5f);
   return image;
 }
 

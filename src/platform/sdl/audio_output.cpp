@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/sdl/alsa_quiet.h"
+
 AudioOutput::~AudioOutput() {
   if (device_ != 0)
     SDL_CloseAudioDevice(device_);
@@ -61,6 +63,7 @@ bool AudioOutput::Open() {
   if (triedToOpen_)
     return device_ != 0;
   triedToOpen_ = true;
+  const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
     device_ = OpenDevice();
   if (device_ == 0) {

@@ -26,7 +26,8 @@ DialogLayout LayOutDialog(PixelSize area, const DialogTexts &texts, bool withCan
   const int buttonWidth = std::max(kButtonMinWidth, labelWidth + 2 * kLabelMarginX);
   const int buttonHeight = labelHeight + 2 * kLabelMarginY;
   const int rowWidth = layout.buttonCount * buttonWidth + (layout.buttonCount - 1) * kButtonGap;
-  const int captionHeight = texts.caption.height + 2 * kCaptionPadding;
+  const int captionHeight =
+      texts.caption.height > 0 ? texts.caption.height + 2 * kCaptionPadding : 0;
 
   const int wanted = std::max({kMinBoxWidth, texts.text.width + 2 * kPadding,
                                texts.caption.width + 2 * kPadding, rowWidth + 2 * kPadding});

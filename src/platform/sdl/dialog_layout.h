@@ -6,7 +6,7 @@
 
 struct DialogTexts {
   PixelSize text;
-  PixelSize caption;
+  PixelSize caption; // {0, 0}: no caption bar
   PixelSize okLabel;
   PixelSize cancelLabel;
 };

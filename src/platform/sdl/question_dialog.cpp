@@ -75,7 +75,7 @@ private:
 
 QuestionDialog::QuestionDialog(const std::string &text, const std::string &caption, bool withCancel,
                                bool plain)
-    : text_(text), caption_(caption), labels_{Cp932("OK"), Cp932("キャンセル")},
+    : text_(text), caption_(caption), labels_{Cp932("OK"), Cp932("キャンセル")}, plain_(plain),
       area_(kGamePicture), layout_{}, input_(layout_) {
   DirectDrawCreateEx(nullptr, reinterpret_cast<void **>(&directDraw_), IID_IDirectDraw7, nullptr);
   if (directDraw_) {
@@ -91,7 +91,9 @@ QuestionDialog::QuestionDialog(const std::string &text, const std::string &capti
     surface_->GetDC(&dc_);
   textFont_ = GameFont(kTextHeight);
   smallFont_ = GameFont(kSmallHeight);
-  const DialogTexts texts{Measure(textFont_, text_), Measure(smallFont_, caption_),
+  // A plain dialog is a window of its own: the window's title bar shows the caption.
+  const DialogTexts texts{Measure(textFont_, text_),
+                          plain ? PixelSize{0, 0} : Measure(smallFont_, caption_),
                           Measure(smallFont_, labels_[0]), Measure(smallFont_, labels_[1])};
   layout_ = LayOutDialog(area_, texts, withCancel);
   if (plain) {
@@ -148,15 +150,18 @@ PixelView QuestionDialog::Paint(const PixelView *behind) {
                   pixels + static_cast<size_t>(y) * pitch);
     canvas.Dim({0, 0, area_.width, area_.height});
   } else {
-    canvas.Fill({0, 0, area_.width, area_.height}, kBackdrop);
+    canvas.Fill({0, 0, area_.width, area_.height}, plain_ ? kPanel : kBackdrop);
   }
-  const PixelRect &box = layout_.box;
-  canvas.Dim({box.x + kShadow, box.y + kShadow, box.width, box.height});
-  canvas.Fill(box, kPanel);
-  canvas.Fill(layout_.captionBar, kCaptionBar);
-  canvas.Frame(box, kFrame);
+  if (!plain_) {
+    const PixelRect &box = layout_.box;
+    canvas.Dim({box.x + kShadow, box.y + kShadow, box.width, box.height});
+    canvas.Fill(box, kPanel);
+    canvas.Fill(layout_.captionBar, kCaptionBar);
+    canvas.Frame(box, kFrame);
+  }
   if (dc_) {
-    DrawText(smallFont_, kCaptionText.ToColorref(), layout_.captionAt, caption_);
+    if (!plain_)
+      DrawText(smallFont_, kCaptionText.ToColorref(), layout_.captionAt, caption_);
     DrawText(textFont_, kText.ToColorref(), layout_.textAt, text_);
   }
   for (int i = 0; i < layout_.buttonCount; ++i)

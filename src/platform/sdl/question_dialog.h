@@ -34,6 +34,7 @@ private:
   std::string text_;
   std::string caption_;
   std::string labels_[2];
+  bool plain_;
   IDirectDraw7 *directDraw_ = nullptr;
   IDirectDrawSurface7 *surface_ = nullptr;
   HDC dc_ = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/question_dialog.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/video_drivers.h"
 #include "platform/sdl/x11_error_filter.h"
 #include "platform/win32.h"
 
@@ -30,6 +31,7 @@ bool SdlHost::Start(std::string &reason) {
   // thousands of compose sequences, which would be two thirds of SDL's start-up.
   setenv("XCOMPOSEFILE", "/dev/null", 1);
   IgnoreBadWindowAfterWakeUps();
+  SkipUnreachableWayland();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     reason = SDL_GetError();
     return false;

@@ -1,0 +1,15 @@
+// Whether a directory holds a story at all: what the checker and the player both ask
+// before anything else.
+#pragma once
+
+#include <string>
+
+// The game's scenario file names, spelt in UTF-8.
+inline constexpr const char *scenarioFileNames[] = {"txt\\scn01.txt", "txt\\scn02.txt",
+                                                    "txt\\scn03.txt", "txt\\scn04.txt"};
+
+// True when the file layer's game directory holds one of the scenario files.
+bool HoldsAScenarioFile();
+
+// The line that says `directory` (as the user named it) holds none.
+std::string NotAStoryMessage(const std::string &directory);

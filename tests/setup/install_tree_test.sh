@@ -1,0 +1,47 @@
+#!/bin/sh
+# `cmake --install` into a fresh prefix: the demo as its tool made it, with no save slot or
+# screenshots even when the built demo has been played; a menu entry naming the launcher
+# by its full path; and the launcher, which plays a copy, brings an updated demo into that
+# copy while keeping the player's save and screenshots.
+#
+# usage: install_tree_test.sh BUILD_DIR
+set -u
+build=$1
+work=$(mktemp -d)
+played_save="$build/demo/story/save/save.txt"
+made_save=""
+[ -e "$played_save" ] || { : >"$played_save" && made_save=yes; }
+trap '[ -n "$made_save" ] && rm -f "$played_save"; rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=1
+}
+
+cmake --install "$build" --prefix "$work/usr" >/dev/null || fail "cmake --install failed"
+demo="$work/usr/share/vnplayer/demo"
+for f in txt/scn01.txt txt/scn04.txt bmp/MW.bmp midi/title.mid; do
+  [ -f "$demo/$f" ] || fail "the installed demo has no $f"
+done
+[ -e "$demo/save" ] && fail "the installed demo holds a save folder"
+[ -e "$demo/screenshots" ] && fail "the installed demo holds screenshots"
+grep -qx "Exec=$work/usr/bin/vnplayer-demo" "$work/usr/share/applications/vnplayer.desktop" ||
+  fail "the menu entry does not run the launcher by its full path"
+
+# The launcher, with --check so that it plays nothing.
+launch() { XDG_DATA_HOME="$work/data" "$work/usr/bin/vnplayer-demo" --check >/dev/null; }
+copy="$work/data/vnplayer/demo"
+launch || fail "the launcher's first run failed"
+cmp -s "$demo/txt/scn01.txt" "$copy/txt/scn01.txt" || fail "the first run made no copy"
+mkdir -p "$copy/screenshots"
+echo kept >"$copy/save/save.txt"
+echo kept >"$copy/screenshots/shot.png"
+echo stale >"$copy/txt/scn01.txt"
+echo stale >"$copy/bmp/gone.bmp"
+launch || fail "the launcher's second run failed"
+cmp -s "$demo/txt/scn01.txt" "$copy/txt/scn01.txt" || fail "the copy was not brought up to date"
+[ -e "$copy/bmp/gone.bmp" ] && fail "a file the demo no longer has stayed in the copy"
+grep -q kept "$copy/save/save.txt" || fail "the player's save was not kept"
+grep -q kept "$copy/screenshots/shot.png" || fail "the player's screenshots were not kept"
+exit $failures

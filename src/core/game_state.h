@@ -75,5 +75,7 @@ extern GameState game;
 // Copies a name into a name field, at most 39 bytes and the terminator.
 void StoreName(char *field, const char *value);
 
-// Back to the title screen: closes the scenario stream and stores the reset values.
+// Back to the title screen: closes the scenario stream and stores the reset values. Called
+// at start-up, before a new save file is written, and by the return to the title and the
+// flash that ends it.
 void ResetToTitle();

@@ -1,11 +1,15 @@
 #include "runner/runner_fixture.h"
 #include "support/numbered_case.h"
+#include "support/quoted_text.h"
 
 namespace {
 
 struct MalformedCase {
   const char *script;
   int line;
+  friend void PrintTo(const MalformedCase &c, std::ostream *out) {
+    *out << QuotedText(c.script) << " at line " << c.line;
+  }
 };
 
 class MalformedScript : public RunnerTest, public ::testing::WithParamInterface<MalformedCase> {};
@@ -32,6 +36,13 @@ struct ArgumentsCase {
   std::vector<std::string> arguments; // STORY stands for the story's directory
   int status;
   const char *output; // a part of standard output, or of standard error for status 2
+  friend void PrintTo(const ArgumentsCase &c, std::ostream *out) {
+    const char *separator = "";
+    for (const auto &argument : c.arguments) {
+      *out << separator << argument;
+      separator = " ";
+    }
+  }
 };
 
 class Arguments : public RunnerTest, public ::testing::WithParamInterface<ArgumentsCase> {};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/numbered_case.h"
+#include "support/quoted_text.h"
 
 #include "platform/dinput.h"
 #include "platform/faults.h"
@@ -137,6 +138,7 @@ TEST_F(RunnerLoop, SettleStopsAfterTheFrameThatEndsTheStage) {
 struct LimitCase {
   const char *script;
   uint64_t frames;
+  friend void PrintTo(const LimitCase &c, std::ostream *out) { *out << QuotedText(c.script); }
 };
 
 class RunnerLimit : public RunnerLoop, public ::testing::WithParamInterface<LimitCase> {};

@@ -119,6 +119,9 @@ struct PictureSizeCase {
   DWORD width;
   DWORD height;
   bool created;
+  friend void PrintTo(const PictureSizeCase &c, std::ostream *out) {
+    *out << c.width << " by " << c.height << (c.created ? " created" : " refused");
+  }
 };
 
 class PictureSizes : public DisplayTest, public testing::WithParamInterface<PictureSizeCase> {};

@@ -1,4 +1,5 @@
 #include <climits>
+#include <iomanip>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,10 @@ TEST_F(FontFaceTest, CoverageIsGreyAntialiasing) {
 struct Colour {
   COLORREF color;
   uint16_t pixel;
+  friend void PrintTo(const Colour &c, std::ostream *out) {
+    *out << std::hex << std::uppercase << std::setfill('0') << "0x" << std::setw(6) << c.color
+         << " as 0x" << std::setw(4) << c.pixel;
+  }
 };
 
 class FontFaceColour : public FontFaceTest, public testing::WithParamInterface<Colour> {};
@@ -96,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, FontFaceColour,
 struct Position {
   long long x;
   long long y;
+  friend void PrintTo(const Position &p, std::ostream *out) { *out << p.x << "," << p.y; }
 };
 
 class FontFaceClipping : public FontFaceTest, public testing::WithParamInterface<Position> {};

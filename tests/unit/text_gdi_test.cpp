@@ -154,6 +154,9 @@ struct Place {
   int x;
   int y;
   bool visible;
+  friend void PrintTo(const Place &p, std::ostream *out) {
+    *out << p.x << "," << p.y << (p.visible ? " visible" : " hidden");
+  }
 };
 
 class TextOutClipping : public testing::TestWithParam<Place> {};

@@ -8,11 +8,12 @@
 
 namespace {
 
-// FluidSynth's warnings (a channel without a preset, say) are not the player's business.
+// FluidSynth's warnings (a channel without a preset, say) are not the player's business,
+// nor its errors: a soundfont that fails to load is told in one line of our own.
 void QuietFluidLog(const FluidLibrary &fluid) {
   static std::once_flag once;
   std::call_once(once, [&fluid] {
-    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
+    for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
       fluid.setLogFunction(level, nullptr, nullptr);
   });
 }

@@ -172,6 +172,9 @@ TEST(SettingsFile, AFolderThatCannotBeMadeIsAMessage) {
   EXPECT_NE(message.find("cannot write"), std::string::npos);
   EXPECT_EQ(home.Read("config"), "a file where the folder would go");
   EXPECT_FALSE(SettingsFile(std::nullopt).Write(Settings{}, message));
+  // Nothing is made further up than the folder's parent.
+  EXPECT_FALSE(SettingsFile(home.path() + "/a/b/vnplayer").Write(Settings{}, message));
+  EXPECT_FALSE(home.Exists("a"));
 }
 
 } // namespace

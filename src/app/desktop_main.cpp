@@ -52,13 +52,13 @@ int RunDesktop(const CommandLine &line, const std::string &gameDirectory) {
     });
     return true;
   };
-  hooks.windowChanged = [&](bool fullScreen, PixelSize windowSize) {
+  hooks.fullScreenToggled = [&](bool fullScreen) {
+    remembered.Remember([&](Settings &stored) { stored.fullscreen = fullScreen; });
+  };
+  hooks.windowResized = [&](PixelSize size) {
     remembered.Remember([&](Settings &stored) {
-      stored.fullscreen = fullScreen;
-      if (!fullScreen) {
-        stored.windowWidth = windowSize.width;
-        stored.windowHeight = windowSize.height;
-      }
+      stored.windowWidth = size.width;
+      stored.windowHeight = size.height;
     });
   };
   SdlHost host({!settings.fullscreen,

@@ -152,7 +152,7 @@ bool SdlHost::TranslateWindowEvent(const SDL_WindowEvent &event) {
   case SDL_WINDOWEVENT_ENTER:
     return PostPointerWhereItIs();
   case SDL_WINDOWEVENT_SIZE_CHANGED:
-    WindowChanged();
+    WindowResized();
     window_->Redraw();
     return false;
   case SDL_WINDOWEVENT_EXPOSED:
@@ -168,9 +168,9 @@ void SdlHost::FocusChanged(bool focused) {
     audio_.Pause(!focused);
 }
 
-void SdlHost::WindowChanged() {
-  if (hooks_.windowChanged && window_)
-    hooks_.windowChanged(window_->FullScreen(), window_->WindowSize());
+void SdlHost::WindowResized() {
+  if (hooks_.windowResized && window_ && !window_->FullScreen())
+    hooks_.windowResized(window_->WindowSize());
 }
 
 bool SdlHost::Post(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -211,7 +211,8 @@ void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window
   case DesktopKey::ToggleFullScreen:
     if (&window == window_.get()) {
       window.ToggleFullScreen();
-      WindowChanged();
+      if (hooks_.fullScreenToggled)
+        hooks_.fullScreenToggled(window.FullScreen());
     }
     return;
   case DesktopKey::Screenshot:

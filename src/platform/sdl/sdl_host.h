@@ -29,8 +29,10 @@ struct DesktopOptions {
 struct DesktopHooks {
   // A key pressed that the game does not read; true when the hook used it.
   std::function<bool(SDL_Keycode)> key;
-  // The player made the window full screen or not, or resized it.
-  std::function<void(bool fullScreen, PixelSize windowSize)> windowChanged;
+  // The player made the window full screen or not (F11).
+  std::function<void(bool fullScreen)> fullScreenToggled;
+  // The window (not full screen) has a new size.
+  std::function<void(PixelSize windowSize)> windowResized;
 };
 
 class SdlHost : public Host {
@@ -69,7 +71,7 @@ private:
   bool PostPointerWhereItIs();
   bool RequestClose();
   void FocusChanged(bool focused);
-  void WindowChanged();
+  void WindowResized();
   void OpenAudioOnceHeard();
   void HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window,
                         const PixelView &onScreen);

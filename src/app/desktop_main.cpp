@@ -13,8 +13,11 @@
 
 namespace {
 
-std::optional<VolumeKey> VolumeKeyFor(SDL_Keycode key) {
-  switch (key) {
+std::optional<VolumeKey> VolumeKeyFor(const SDL_Keysym &key) {
+  // A Japanese keyboard's + is Shift and its ; key.
+  if (key.sym == SDLK_SEMICOLON && (key.mod & KMOD_SHIFT))
+    return VolumeKey::Louder;
+  switch (key.sym) {
   case SDLK_PLUS:
   case SDLK_EQUALS:
   case SDLK_KP_PLUS:
@@ -39,7 +42,7 @@ int RunDesktop(const CommandLine &line, const std::string &gameDirectory) {
   SoundLevel level{settings.volume, settings.mute};
   SdlHost *hostOfHooks = nullptr;
   DesktopHooks hooks;
-  hooks.key = [&](SDL_Keycode key) {
+  hooks.key = [&](const SDL_Keysym &key) {
     const std::optional<VolumeKey> volumeKey = VolumeKeyFor(key);
     if (!volumeKey || !hostOfHooks)
       return false;

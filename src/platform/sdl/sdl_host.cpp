@@ -205,7 +205,7 @@ void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window
                                const PixelView &onScreen) {
   if (event.repeat)
     return;
-  if (hooks_.key && hooks_.key(event.keysym.sym))
+  if (hooks_.key && hooks_.key(event.keysym))
     return;
   switch (DesktopKeyFor(event.keysym.scancode)) {
   case DesktopKey::ToggleFullScreen:

@@ -28,7 +28,7 @@ struct DesktopOptions {
 // What the desktop around the host is told of and may take over.
 struct DesktopHooks {
   // A key pressed that the game does not read; true when the hook used it.
-  std::function<bool(SDL_Keycode)> key;
+  std::function<bool(const SDL_Keysym &)> key;
   // The player made the window full screen or not (F11).
   std::function<void(bool fullScreen)> fullScreenToggled;
   // The window (not full screen) has a new size.

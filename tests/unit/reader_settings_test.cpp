@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                              0},
                     LineCase{"volume = 10\nvolume = 20", [](Settings &s) { s.volume = 20; }, 0},
                     LineCase{"Volume = 10\ncolour = red\njust words", same, 3},
-                    LineCase{std::string("vol\0ume = 3\n\xff\xfe = \x80", 20), same, 2}),
+                    LineCase{std::string("vol\0ume = 3\n\xff\xfe = \x80", 18), same, 2}),
     NumberedCase());
 
 TEST(SettingsText, ReadsBackWhatItWrites) {

@@ -6,17 +6,20 @@
 #include "app/desktop_comforts.h"
 #include "app/desktop_settings.h"
 #include "core/win_main.h"
+#include "platform/dmusic/soundfont.h"
 #include "platform/gdi/font_matching.h"
 #include "platform/host.h"
-#include "platform/dmusic/soundfont.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/win32.h"
 #include "reader/sound_level.h"
 
 namespace {
 
-std::optional<VolumeKey> VolumeKeyFor(SDL_Keycode key) {
-  switch (key) {
+std::optional<VolumeKey> VolumeKeyFor(const SDL_Keysym &key) {
+  // A Japanese keyboard's + is Shift and its ; key.
+  if (key.sym == SDLK_SEMICOLON && (key.mod & KMOD_SHIFT))
+    return VolumeKey::Louder;
+  switch (key.sym) {
   case SDLK_PLUS:
   case SDLK_EQUALS:
   case SDLK_KP_PLUS:
@@ -41,7 +44,7 @@ int RunDesktop(const CommandLine &line, const std::string &gameDirectory) {
   SoundLevel level{settings.volume, settings.mute};
   SdlHost *hostOfHooks = nullptr;
   DesktopHooks hooks;
-  hooks.key = [&](SDL_Keycode key) {
+  hooks.key = [&](const SDL_Keysym &key) {
     const std::optional<VolumeKey> volumeKey = VolumeKeyFor(key);
     if (!volumeKey || !hostOfHooks)
       return false;
@@ -54,13 +57,13 @@ int RunDesktop(const CommandLine &line, const std::string &gameDirectory) {
     });
     return true;
   };
-  hooks.windowChanged = [&](bool fullScreen, PixelSize windowSize) {
+  hooks.fullScreenToggled = [&](bool fullScreen) {
+    remembered.Remember([&](Settings &stored) { stored.fullscreen = fullScreen; });
+  };
+  hooks.windowResized = [&](PixelSize size) {
     remembered.Remember([&](Settings &stored) {
-      stored.fullscreen = fullScreen;
-      if (!fullScreen) {
-        stored.windowWidth = windowSize.width;
-        stored.windowHeight = windowSize.height;
-      }
+      stored.windowWidth = size.width;
+      stored.windowHeight = size.height;
     });
   };
   SdlHost host({!settings.fullscreen,

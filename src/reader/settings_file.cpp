@@ -92,8 +92,10 @@ bool SettingsFile::Write(const Settings &settings, std::string &message) {
     message = "neither XDG_CONFIG_HOME nor HOME is set: settings are not remembered";
     return false;
   }
-  std::error_code error;
-  std::filesystem::create_directories(*folder_, error);
+  // The folder and at most its parent (~/.config on a fresh account), nothing above.
+  const std::string parent = std::filesystem::path(*folder_).parent_path().string();
+  mkdir(parent.c_str(), 0700);
+  mkdir(folder_->c_str(), 0700);
   std::string temporary = Path() + ".XXXXXX";
   const int file = mkstemp(temporary.data());
   if (file < 0) {

@@ -9,7 +9,8 @@
 
 namespace {
 
-const std::string soundFontHead("RIFF\x10\x00\x00\x00sfbkLIST", 16);
+// The head of a soundfont and as many bytes as it says follow.
+const std::string soundFontHead("RIFF\x08\x00\x00\x00sfbk\x00\x00\x00\x00", 16);
 
 // A machine's soundfont folders in miniature, with strangers among them.
 class FakeTree {
@@ -23,6 +24,7 @@ public:
     tree.Write("usr/share/soundfonts/tune.sf2",
                std::string("MThd\0\0\0\x06\0\0\0\x01\x01\xE0", 14));
     tree.Write("usr/share/soundfonts/short.sf2", "RIFF");
+    tree.Write("usr/share/soundfonts/cut.sf2", soundFontHead.substr(0, 14));
     tree.Write("usr/share/soundfonts/folder.sf2/x", "");
     tree.Write("usr/share/soundfonts/readme.txt", soundFontHead);
     mkfifo(Path("fifo.sf2").c_str(), 0600);
@@ -88,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"fifo.sf2", "", installed, true},
                     SearchCase{"/dev/zero", "", installed, true},
                     SearchCase{"usr/share/soundfonts/tune.sf2", "", installed, true},
-                    SearchCase{"usr/share/soundfonts/short.sf2", "", installed, true}),
+                    SearchCase{"usr/share/soundfonts/short.sf2", "", installed, true},
+                    SearchCase{"usr/share/soundfonts/cut.sf2", "", installed, true}),
     NumberedCase());
 
 TEST(SoundFontSearch, FindsNothingInAnEmptyTree) {

@@ -6,6 +6,7 @@
 #include "platform/dmusic/soundfont.h"
 #include "platform/dmusic/synth.h"
 #include "support/midi_writer.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -71,6 +72,19 @@ TEST_F(MusicSynthTest, ChannelsWithoutAProgramChangePlayTheirDefaultInstrument) 
     synth.Play(std::make_shared<const std::string>(bytes + track), MusicSynth::kEndless);
     EXPECT_GT(PeakOf(synth, 300), 1000) << "status " << +static_cast<uint8_t>(status);
   }
+}
+
+// The player's soundfont looks right but holds nothing: the installed one plays.
+TEST(MusicSynthSoundFont, OneThatFailsToLoadGivesWayToTheNext) {
+  TempDir dir;
+  dir.Write("cut.sf2", std::string("RIFF\x0C\x00\x00\x00sfbkLIST\x00\x00\x00\x00", 20));
+  testing::internal::CaptureStderr();
+  MusicSynth synth(SoundFontSearch{"", dir.path() + "/cut.sf2", "", ""});
+  ASSERT_TRUE(synth.WaitUntilReady());
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cut.sf2 cannot be loaded"),
+            std::string::npos);
+  synth.Play(File({{0, 480, 60}}), MusicSynth::kEndless);
+  EXPECT_GT(PeakOf(synth, 200), 1000);
 }
 
 } // namespace

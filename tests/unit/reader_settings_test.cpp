@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                              0},
                     LineCase{"volume = 10\nvolume = 20", [](Settings &s) { s.volume = 20; }, 0},
                     LineCase{"Volume = 10\ncolour = red\njust words", same, 3},
-                    LineCase{std::string("vol\0ume = 3\n\xff\xfe = \x80", 20), same, 2}),
+                    LineCase{std::string("vol\0ume = 3\n\xff\xfe = \x80", 18), same, 2}),
     NumberedCase());
 
 TEST(SettingsText, ReadsBackWhatItWrites) {
@@ -172,6 +172,9 @@ TEST(SettingsFile, AFolderThatCannotBeMadeIsAMessage) {
   EXPECT_NE(message.find("cannot write"), std::string::npos);
   EXPECT_EQ(home.Read("config"), "a file where the folder would go");
   EXPECT_FALSE(SettingsFile(std::nullopt).Write(Settings{}, message));
+  // Nothing is made further up than the folder's parent.
+  EXPECT_FALSE(SettingsFile(home.path() + "/a/b/vnplayer").Write(Settings{}, message));
+  EXPECT_FALSE(home.Exists("a"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -15,7 +16,13 @@ SoundFontSearch &Search() {
   return search;
 }
 
-// A RIFF file of form "sfbk", SF2 or SF3 alike; never waits on a FIFO or a device.
+uint64_t RiffSize(const char head[12]) {
+  const auto *bytes = reinterpret_cast<const unsigned char *>(head);
+  return bytes[4] | bytes[5] << 8 | bytes[6] << 16 | static_cast<uint64_t>(bytes[7]) << 24;
+}
+
+// A RIFF file of form "sfbk" and of the size it gives, SF2 or SF3 alike; never waits on a FIFO or a
+// device.
 bool LooksLikeSoundFont(const std::string &path, std::string &why) {
   why.clear();
   const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -30,6 +37,8 @@ bool LooksLikeSoundFont(const std::string &path, std::string &why) {
   else if (read(file, head, sizeof head) != sizeof head || std::memcmp(head, "RIFF", 4) != 0 ||
            std::memcmp(head + 8, "sfbk", 4) != 0)
     why = "not a soundfont";
+  else if (RiffSize(head) + 8 != static_cast<uint64_t>(status.st_size))
+    why = "cut short or damaged (its size is not the one it gives)";
   close(file);
   return why.empty();
 }

@@ -226,7 +226,7 @@ bool SdlHost::TranslateWindowEvent(const SDL_WindowEvent &event) {
   case SDL_WINDOWEVENT_ENTER:
     return PostPointerWhereItIs();
   case SDL_WINDOWEVENT_SIZE_CHANGED:
-    WindowChanged();
+    WindowResized();
     window_->Redraw();
     return false;
   case SDL_WINDOWEVENT_EXPOSED:
@@ -242,9 +242,9 @@ void SdlHost::FocusChanged(bool focused) {
     audio_.Pause(!focused);
 }
 
-void SdlHost::WindowChanged() {
-  if (desktop_.windowChanged && window_)
-    desktop_.windowChanged(window_->FullScreen(), window_->WindowSize());
+void SdlHost::WindowResized() {
+  if (desktop_.windowResized && window_ && !window_->FullScreen())
+    desktop_.windowResized(window_->WindowSize());
 }
 
 bool SdlHost::Post(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -279,13 +279,14 @@ void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window
                                const PixelView &onScreen) {
   if (event.repeat)
     return;
-  if (desktop_.key && desktop_.key(event.keysym.sym))
+  if (desktop_.key && desktop_.key(event.keysym))
     return;
   switch (DesktopKeyFor(event.keysym.scancode)) {
   case DesktopKey::ToggleFullScreen:
     if (&window == window_.get()) {
       window.ToggleFullScreen();
-      WindowChanged();
+      if (desktop_.fullScreenToggled)
+        desktop_.fullScreenToggled(window.FullScreen());
     }
     return;
   case DesktopKey::Screenshot:

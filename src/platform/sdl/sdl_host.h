@@ -29,9 +29,11 @@ struct DesktopOptions {
 // What the desktop around the host is told of and may take over.
 struct DesktopHooks {
   // A key pressed that the game does not read; true when the hook used it.
-  std::function<bool(SDL_Keycode)> key;
-  // The player made the window full screen or not, or resized it.
-  std::function<void(bool fullScreen, PixelSize windowSize)> windowChanged;
+  std::function<bool(const SDL_Keysym &)> key;
+  // The player made the window full screen or not (F11).
+  std::function<void(bool fullScreen)> fullScreenToggled;
+  // The window (not full screen) has a new size.
+  std::function<void(PixelSize windowSize)> windowResized;
 };
 
 class SdlHost : public Host {
@@ -73,7 +75,7 @@ private:
   bool PostPointerWhereItIs();
   bool RequestClose();
   void FocusChanged(bool focused);
-  void WindowChanged();
+  void WindowResized();
   void OpenAudioOnceHeard();
   // Events one by one, those the hooks do not take made the game's; true when posted.
   bool TakeEvents();
@@ -96,7 +98,7 @@ private:
   FramePacer pacer_;
   AudioOutput audio_;
   AudioSource *waitingAudio_ = nullptr; // until the first picture is on screen and music plays
-  HostHooks *hooks_ = nullptr; // the reader comforts, off in faithful play
+  HostHooks *hooks_ = nullptr;          // the reader comforts, off in faithful play
   bool closePending_ = false;
   bool closePosted_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/dmusic/soundfont.h"
 #include "support/numbered_case.h"
+#include "support/quoted_text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -42,6 +43,9 @@ struct SearchCase {
   const char *fluidDefault; // relative to the tree
   std::vector<std::string> firstFound;
   bool complaint;
+  friend void PrintTo(const SearchCase &c, std::ostream *out) {
+    *out << "preferred " << QuotedText(c.preferred) << ", default " << QuotedText(c.fluidDefault);
+  }
 };
 
 class SoundFontSearchTest : public testing::TestWithParam<SearchCase> {};

@@ -7,6 +7,7 @@
 
 #include "reader/settings.h"
 #include "support/numbered_case.h"
+#include "support/quoted_text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -15,6 +16,7 @@ struct LineCase {
   std::string text;
   std::function<void(Settings &)> expected; // applied to the defaults
   size_t ignored;
+  friend void PrintTo(const LineCase &c, std::ostream *out) { *out << QuotedText(c.text); }
 };
 
 class SettingsLineTest : public testing::TestWithParam<LineCase> {};

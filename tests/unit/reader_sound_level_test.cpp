@@ -9,6 +9,11 @@ struct StepCase {
   SoundLevel before;
   VolumeKey key;
   SoundLevel after;
+  friend void PrintTo(const StepCase &c, std::ostream *out) {
+    static const char *const names[] = {"louder", "softer", "mute"};
+    *out << c.before.volume << (c.before.mute ? " muted, " : ", ")
+         << names[static_cast<int>(c.key)];
+  }
 };
 
 class VolumeKeyTest : public testing::TestWithParam<StepCase> {};

@@ -21,11 +21,11 @@ bool CanBeAnswered(int32_t choiceCount) {
 std::string QuotedSingles(const std::string &singles) {
   constexpr size_t kShown = 16;
   std::string more = singles.size() > kShown ? "…" : "";
-  return "\"" + Cp932ToUtf8Lossy(singles.substr(0, kShown)) + more + "\"";
+  return std::string("\"").append(Cp932ToUtf8Lossy(singles.substr(0, kShown))).append(more) + "\"";
 }
 
 std::string Quoted(const std::string &cp932) {
-  return "\"" + Cp932ToUtf8Lossy(cp932) + "\"";
+  return std::string("\"").append(Cp932ToUtf8Lossy(cp932)) + "\"";
 }
 
 std::string NameProblem(NameStatus status) {
@@ -80,9 +80,9 @@ void RecordChecker::Report(Severity severity, const StoryRecord &record,
 void RecordChecker::CheckText(const StoryRecord &record, int lines) {
   SingleByteUse singles = FindSingleByteCharacters(record.text);
   if (!singles.characters.empty() || singles.shifted) {
-    std::string what = singles.characters.empty()
-                           ? "text has an odd number of bytes"
-                           : "text has single-byte characters " + QuotedSingles(singles.characters);
+    std::string what = singles.characters.empty() ? "text has an odd number of bytes"
+                                                  : std::string("text has single-byte characters ")
+                                                        .append(QuotedSingles(singles.characters));
     Report(Severity::Warning, record,
            what + (singles.shifted ? "; the layout shifts by one byte after them"
                                    : "; two of them share one glyph cell"));
@@ -99,7 +99,7 @@ void RecordChecker::CheckName(const StoryRecord &record, int field, const char *
   if (record.fieldCount <= field || record.overlong[static_cast<size_t>(field)] ||
       IsNameKeyword(name))
     return;
-  std::string named = std::string(role) + " " + Quoted(name);
+  std::string named = std::string(role).append(" ").append(Quoted(name));
   NameLookup lookup = LookUpGameName(name);
   if (lookup.status != NameStatus::Found) {
     const bool textRest = field == kBackgroundField && LooksLikeTextRest(name);

@@ -15,8 +15,10 @@ template <size_t size> std::string Utf8Field(const char (&field)[size]) {
 }
 
 std::string BranchSkipArray() {
-  return "[" + std::to_string(game.branchSkip[0]) + "," + std::to_string(game.branchSkip[1]) + "," +
-         std::to_string(game.branchSkip[2]) + "]";
+  std::string array = "[";
+  for (int i = 0; i < 3; ++i)
+    array.append(i ? "," : "").append(std::to_string(game.branchSkip[i]));
+  return array + "]";
 }
 
 } // namespace

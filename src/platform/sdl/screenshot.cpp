@@ -15,7 +15,7 @@ std::string ScreenshotName(const std::tm &localTime, int attempt) {
   std::strftime(name, sizeof name, "%Y-%m-%d_%H-%M-%S", &localTime);
   std::string result = name;
   if (attempt > 1)
-    result += "-" + std::to_string(attempt);
+    result.append("-").append(std::to_string(attempt));
   return result + ".png";
 }
 

@@ -1,18 +1,20 @@
 #!/bin/sh
 # The desktop build in a real window under Xvfb, driven with xdotool: the title, a new
-# game's first page, the leave question and Enter to leave; the title music through
+# game's first page, the leave question and Enter to leave, with the reader comforts
+# and with --faithful; reading: one page a press of Enter, a window switch that turns
+# no page, Escape asking first, the backlog, the help, auto-advance; the title music through
 # SDL's disk audio driver; and the bad cases: no display, no sound device, a story
 # without its pictures, a display smaller than the game. The window's pictures are
 # compared with what the scripted runner draws for the same input.
 #
 # usage: real_window_test.sh VNPLAYER STORY_DIR ARTIFACT_DIR
-# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
+# Exits 77 (skipped) when Xvfb, xdotool, xlogo or ImageMagick is missing.
 set -u
 vnplayer=$1
 story=$2
 out=$3
 
-for tool in Xvfb xdotool import convert compare; do
+for tool in Xvfb xdotool xlogo import convert compare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed"
     exit 77
@@ -26,6 +28,7 @@ mkdir -p "$out"
 work=$(mktemp -d)
 game_pid=""
 x_pid=""
+game_options=""
 failures=0
 
 cleanup() {
@@ -59,7 +62,7 @@ start_game() {
   name=$1
   dir=$2
   shift 2
-  env "$@" "$vnplayer" --window "$dir" >"$out/$name.stdout" 2>"$out/$name.stderr" &
+  env "$@" "$vnplayer" --window $game_options "$dir" >"$out/$name.stdout" 2>"$out/$name.stderr" &
   game_pid=$!
 }
 
@@ -150,45 +153,152 @@ reference() {
   (cd "$work" && "$vnplayer" --headless --script "$work/$1.script" "$work/$1.story" >/dev/null)
 }
 
-# --- A game in a window, from the title to leaving by the question ---
+# play_and_leave NAME [OPTION]: a game in a window, from the title to leaving by the
+# question; each picture as the scripted runner draws it.
+play_and_leave() {
+  name=$1
+  shift
+  start_game "$name" "$work/story" "$@"
+  find_window || no_window appeared "$name"
+  [ "$(xdotool getwindowname "$window")" = "ウィンドウ" ] || fail "$name: window title: $(xdotool getwindowname "$window")"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "$name: window size ${WIDTH}x${HEIGHT}"
+  xdotool windowfocus --sync "$window" 2>/dev/null
+
+  xdotool mousemove --window "$window" 20 20
+  wait_still "$name-title" || fail "$name: the title did not settle"
+  [ "$(difference "$work/title.png" "$out/$name-title.png")" = 0 ] || fail "$name: the title differs from the runner's"
+
+  xdotool mousemove --window "$window" 400 378
+  sleep 0.3
+  xdotool click 1
+  wait_still "$name-page" "$out/$name-title.png" || fail "$name: the first page did not appear"
+  [ "$(difference "$work/page.png" "$out/$name-page.png")" = 0 ] || fail "$name: the first page differs from the runner's"
+
+  xdotool click 3
+  wait_still "$name-question" "$out/$name-page.png" || fail "$name: the leave question did not appear"
+  legible "$out/$name-question.png" || fail "$name: the question is not drawn legibly"
+
+  xdotool key Return
+  wait_game
+  status=$?
+  [ "$status" = 0 ] || fail "$name: leaving by the question gave exit status $status"
+}
+
 start_display 1024x768
 cp -r "$story" "$work/story"
-start_game play "$work/story" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
-find_window || no_window appeared play
-[ "$(xdotool getwindowname "$window")" = "ウィンドウ" ] || fail "window title: $(xdotool getwindowname "$window")"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "window size ${WIDTH}x${HEIGHT}"
-xdotool windowfocus --sync "$window" 2>/dev/null
-
-xdotool mousemove --window "$window" 20 20
-wait_still title || fail "the title did not settle"
 reference title "move 20 20
 frames 5"
-[ "$(difference "$work/title.png" "$out/title.png")" = 0 ] || fail "the title differs from the runner's"
-
-xdotool mousemove --window "$window" 400 378
-sleep 0.3
-xdotool click 1
-wait_still page "$out/title.png" || fail "the first page did not appear"
 reference page "move 400 378
 frames 5
 click
 wait 3000"
-[ "$(difference "$work/page.png" "$out/page.png")" = 0 ] || fail "the first page differs from the runner's"
-[ "$(difference "$out/title.png" "$out/page.png")" != 0 ] || fail "the page looks like the title"
-
-xdotool click 3
-wait_still question "$out/page.png" || fail "the leave question did not appear"
-legible "$out/question.png" || fail "the question is not drawn legibly"
-
-xdotool key Return
-wait_game
-status=$?
-[ "$status" = 0 ] || fail "leaving by the question gave exit status $status"
+play_and_leave play SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
 
 # The title music reached the audio device: samples that are not silence.
 nonzero=$(tr -d '\000' <"$work/audio.raw" 2>/dev/null | wc -c)
 [ "$nonzero" -gt 10000 ] || fail "the title music was silent ($nonzero non-zero bytes)"
+
+# The same with the original program's input.
+game_options=--faithful
+play_and_leave faithful SDL_AUDIODRIVER=dummy
+game_options=
+
+# --- Reading: a page a press, a window switch that turns none, Escape asking first,
+# the backlog, the help and the auto-advance mark ---
+reference page2 "move 400 378
+frames 5
+click
+wait 3000
+press enter
+wait 3000"
+reference page3 "move 400 378
+frames 5
+click
+wait 3000
+press enter
+wait 3000
+press enter
+wait 3000"
+start_game reading "$work/story" SDL_AUDIODRIVER=dummy
+find_window || no_window appeared reading
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool mousemove --window "$window" 400 378
+sleep 0.5
+xdotool click 1
+wait_still reading-page1 || fail "reading: the first page did not appear"
+xdotool key Return
+wait_still reading-page2 "$out/reading-page1.png" || fail "reading: Enter turned no page"
+[ "$(difference "$work/page2.png" "$out/reading-page2.png")" = 0 ] || fail "reading: one Enter press did not turn exactly one page"
+xdotool keydown Return
+sleep 0.1
+xdotool keyup Return
+wait_still reading-page3 "$out/reading-page2.png" || fail "reading: a 100 ms press turned no page"
+[ "$(difference "$work/page3.png" "$out/reading-page3.png")" = 0 ] || fail "reading: a 100 ms press of Enter did not turn exactly one page"
+
+# Another window takes the focus (there is no window manager to Alt-Tab with): the keys
+# go there, and coming back shows no box and turns no page.
+xlogo -geometry 100x60+0+0 >/dev/null 2>&1 &
+other_pid=$!
+other=""
+for _ in $(seq 50); do
+  other=$(xdotool search --onlyvisible --class xlogo 2>/dev/null | tail -1)
+  [ -n "$other" ] && break
+  sleep 0.1
+done
+if [ -n "$other" ]; then
+  xdotool windowfocus --sync "$other"
+  sleep 0.5
+  xdotool key Return Return
+  sleep 0.5
+  xdotool windowfocus --sync "$window"
+  sleep 1
+  wait_still reading-back
+  [ "$(difference "$out/reading-page3.png" "$out/reading-back.png")" = 0 ] || fail "reading: leaving the window and coming back changed the picture"
+else
+  fail "reading: no other window to switch to"
+fi
+kill "$other_pid" 2>/dev/null
+
+xdotool key Escape
+wait_still reading-escape "$out/reading-page3.png" || fail "reading: Escape asked nothing"
+legible "$out/reading-escape.png" || fail "reading: Escape's question is not drawn legibly"
+kill -0 "$game_pid" 2>/dev/null || fail "reading: Escape ended the game"
+xdotool key Escape
+wait_still reading-cancelled "$out/reading-escape.png"
+[ "$(difference "$out/reading-page3.png" "$out/reading-cancelled.png")" = 0 ] || fail "reading: Cancel did not go back to the page"
+
+# The backlog: the pages read, in the game's light ink over the darkened picture. The
+# demo's first page has four lines, so the previous page stands in rows 5 to 7 (29
+# pixels a row from y 40); the rows between the pages are blank.
+xdotool key Page_Up
+wait_still backlog "$out/reading-page3.png" || fail "reading: Page Up opened no backlog"
+ink() {
+  convert "$out/backlog.png" -crop "640x$2+60+$1" +repage -colorspace Gray -fx 'p>0.8' \
+    -format '%[fx:mean]' info:
+}
+previous=$(ink 185 87)
+blank=$(ink 156 29)
+awk "BEGIN { exit !($previous > 0.02 && $blank < 0.002) }" ||
+  fail "reading: the backlog does not show the previous page (ink $previous, between pages $blank)"
+xdotool key Escape
+wait_still reading-closed "$out/backlog.png"
+[ "$(difference "$out/reading-page3.png" "$out/reading-closed.png")" = 0 ] || fail "reading: the backlog did not close"
+
+xdotool key F1
+wait_still help "$out/reading-page3.png" || fail "reading: F1 showed no help"
+xdotool key x
+wait_still reading-unhelped "$out/help.png"
+[ "$(difference "$out/reading-page3.png" "$out/reading-unhelped.png")" = 0 ] || fail "reading: a key did not close the help"
+
+xdotool key a
+sleep 0.3
+shot "$out/auto.png"
+[ "$(difference "$out/reading-page3.png" "$out/auto.png")" != 0 ] || fail "reading: no auto-advance mark"
+# The page turns by itself within its reading time (1.5 s and 60 ms a glyph).
+wait_still reading-auto "$out/auto.png" || fail "reading: auto-advance turned no page"
+kill -TERM "$game_pid"
+wait_game
 
 # --- No display: a message and exit status 1 ---
 env -u DISPLAY -u WAYLAND_DISPLAY "$vnplayer" --window "$work/story" >/dev/null 2>"$out/nodisplay.stderr"

@@ -291,12 +291,61 @@ xdotool key x
 wait_still reading-unhelped "$out/help.png"
 [ "$(difference "$out/reading-page3.png" "$out/reading-unhelped.png")" = 0 ] || fail "reading: a key did not close the help"
 
+# F12: the screenshot's path shown for two seconds.
+xdotool key F12
+sleep 0.3
+shot "$out/notice.png"
+[ "$(difference "$out/reading-page3.png" "$out/notice.png")" != 0 ] || fail "reading: F12 showed no notice"
+ls "$work/story/screenshots/"*.png >/dev/null 2>&1 || fail "reading: F12 wrote no screenshot"
+sleep 2
+wait_still reading-noticed
+[ "$(difference "$out/reading-page3.png" "$out/reading-noticed.png")" = 0 ] || fail "reading: the notice stayed"
+
 xdotool key a
 sleep 0.3
 shot "$out/auto.png"
 [ "$(difference "$out/reading-page3.png" "$out/auto.png")" != 0 ] || fail "reading: no auto-advance mark"
 # The page turns by itself within its reading time (1.5 s and 60 ms a glyph).
 wait_still reading-auto "$out/auto.png" || fail "reading: auto-advance turned no page"
+kill -TERM "$game_pid"
+wait_game
+
+# --- The demo from the title to its end and back, by keys alone: the arrows to the
+# title's first item, Enter; Ctrl held reads on to each choice, the arrows to an
+# answer, Enter; at the end the arrows to the title button, Enter, Enter ---
+start_game keys "$work/story" SDL_AUDIODRIVER=dummy
+find_window || no_window appeared keys
+xdotool windowfocus --sync "$window" 2>/dev/null
+wait_still keys-title
+xdotool key Down
+sleep 0.3
+xdotool key Return
+wait_still keys-start "$out/keys-title.png" || fail "keys: Enter on the first item started nothing"
+unchanged=0
+for _ in $(seq 12); do
+  xdotool keydown Control_L
+  sleep 3
+  xdotool keyup Control_L
+  wait_still keys-read
+  xdotool key Down
+  sleep 0.3
+  xdotool key Return
+  wait_still keys-answered
+  if [ "$(difference "$out/keys-read.png" "$out/keys-answered.png")" = 0 ]; then
+    unchanged=$((unchanged + 1))
+    [ "$unchanged" -ge 2 ] && break
+  else
+    unchanged=0
+  fi
+done
+[ "$unchanged" -ge 2 ] || fail "keys: the demo did not come to its end"
+xdotool key Left Left
+sleep 0.3
+xdotool key Return
+wait_still keys-return "$out/keys-answered.png" || fail "keys: Enter on the title button asked nothing"
+xdotool key Return
+wait_still keys-end "$out/keys-return.png"
+[ "$(difference "$work/title.png" "$out/keys-end.png")" = 0 ] || fail "keys: the demo did not end on the title"
 kill -TERM "$game_pid"
 wait_game
 

@@ -161,12 +161,18 @@ TEST_F(ReaderTest, ANoticeShowsForTwoSeconds) {
   EXPECT_EQ(reader.Notice(), "");
 }
 
-TEST_F(ReaderTest, LosingTheFocusReleasesWhatIsHeld) {
+// A key held into a question, or when the focus goes, or a pad unplugged with its
+// button down, acts no more.
+TEST_F(ReaderTest, LosingTheFocusOrAnsweringAQuestionReleasesWhatIsHeld) {
   Frame(Page(1, "あ"));
   Do(ReaderInput::CtrlDown);
   EXPECT_TRUE(Frame(Page(1, "あ")));
   Do(ReaderInput::FocusLost);
   EXPECT_FALSE(Frame(Page(1, "あ")));
+  Do(ReaderInput::Enter, 5);
+  reader.QuestionAnswered();
+  for (int i = 0; i < 100; ++i)
+    EXPECT_FALSE(Frame(Page(1, "あ")));
 }
 
 } // namespace

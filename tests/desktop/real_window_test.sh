@@ -268,6 +268,15 @@ xdotool key Escape
 wait_still reading-cancelled "$out/reading-escape.png"
 [ "$(difference "$out/reading-page3.png" "$out/reading-cancelled.png")" = 0 ] || fail "reading: Cancel did not go back to the page"
 
+# The close button asks first in a game too.
+"$(dirname "$0")/close_request.py" "$window"
+wait_still reading-close "$out/reading-page3.png" || fail "reading: the close button asked nothing"
+legible "$out/reading-close.png" || fail "reading: the close button's question is not drawn legibly"
+kill -0 "$game_pid" 2>/dev/null || fail "reading: the close button ended the game"
+xdotool key Escape
+wait_still reading-close-cancelled "$out/reading-close.png"
+[ "$(difference "$out/reading-page3.png" "$out/reading-close-cancelled.png")" = 0 ] || fail "reading: Cancel did not go back to the page after the close button"
+
 # The backlog: the pages read, in the game's light ink over the darkened picture. The
 # demo's first page has four lines, so the previous page stands in rows 5 to 7 (29
 # pixels a row from y 40); the rows between the pages are blank.
@@ -346,8 +355,11 @@ wait_still keys-return "$out/keys-answered.png" || fail "keys: Enter on the titl
 xdotool key Return
 wait_still keys-end "$out/keys-return.png"
 [ "$(difference "$work/title.png" "$out/keys-end.png")" = 0 ] || fail "keys: the demo did not end on the title"
-kill -TERM "$game_pid"
+# On the title the close button ends at once.
+"$(dirname "$0")/close_request.py" "$window"
 wait_game
+status=$?
+[ "$status" = 0 ] || fail "keys: the close button on the title gave exit status $status"
 
 # --- No display: a message and exit status 1 ---
 env -u DISPLAY -u WAYLAND_DISPLAY "$vnplayer" --window "$work/story" >/dev/null 2>"$out/nodisplay.stderr"

@@ -176,3 +176,31 @@ TEST_F(ReaderTest, LosingTheFocusOrAnsweringAQuestionReleasesWhatIsHeld) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReaderTest, ABacklogOfTenThousandPagesAndAPageAtItsLongestStayWhole) {
+  for (int record = 1; record <= 10000; ++record)
+    reader.FrameEnded(Page(record, "あ"), now);
+  EXPECT_EQ(reader.Pages().Pages().size(), Backlog::kept);
+  GameView longest = Page(10001, "");
+  longest.text.assign(64999, '\x82');
+  reader.FrameEnded(longest, now);
+  Do(ReaderInput::Up);
+  ASSERT_TRUE(reader.Holds());
+  // 32500 glyphs, the last of them the odd byte: 1354 full lines, then 4 glyphs.
+  EXPECT_EQ(reader.BacklogLines().back().size(), 3u * 2 + 1);
+  for (int i = 0; i < 1000; ++i)
+    Do(ReaderInput::PageUp);
+  EXPECT_EQ(reader.FirstBacklogLine(), 0);
+  EXPECT_EQ(reader.BacklogLines().front(), Sjis("あ"));
+}
+
+TEST_F(ReaderTest, AStoryWithoutTextHasNoBacklog) {
+  for (int record = 1; record <= 5; ++record)
+    reader.FrameEnded(Page(record, ""), now);
+  Do(ReaderInput::PageUp);
+  EXPECT_FALSE(reader.Holds());
+}
+
+} // namespace

@@ -104,7 +104,7 @@ ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
   }
   if (IsPageKey(input)) {
     if (playing)
-      keys_.Press(key, now);
+      keys_.Press(key, now, last_.stage == 0);
     return {ReaderAnswer::Take};
   }
   if (OpensBacklog(input) || input == ReaderInput::BacklogButton) {
@@ -117,7 +117,7 @@ ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
     keys_.Release(key);
     return {ReaderAnswer::Take};
   case ReaderInput::WheelDown:
-    if (playing)
+    if (playing && last_.stage == 0)
       keys_.Turn();
     return {ReaderAnswer::Take};
   case ReaderInput::CtrlDown:

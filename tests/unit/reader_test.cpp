@@ -58,6 +58,18 @@ TEST_F(ReaderTest, PageKeysTurnOnlyInAGame) {
   EXPECT_TRUE(Frame(Page(1, "あ")));
 }
 
+// The page a transition brings is not turned unseen by a press made during it.
+TEST_F(ReaderTest, APressOrANotchDuringATransitionTurnsNothing) {
+  GameView wiping = Page(2, "い");
+  wiping.stage = 1;
+  Frame(wiping);
+  Do(ReaderInput::Space, 3);
+  Do(ReaderInput::KeyUp, 3);
+  Do(ReaderInput::WheelDown);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_FALSE(Frame(Page(2, "い")));
+}
+
 TEST_F(ReaderTest, TheBacklogHoldsTheGameScrollsAndCloses) {
   Do(ReaderInput::WheelUp);
   EXPECT_FALSE(reader.Holds()) << "nothing read yet";

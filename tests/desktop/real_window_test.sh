@@ -273,9 +273,12 @@ wait_still reading-cancelled "$out/reading-escape.png"
 wait_still reading-close "$out/reading-page3.png" || fail "reading: the close button asked nothing"
 legible "$out/reading-close.png" || fail "reading: the close button's question is not drawn legibly"
 kill -0 "$game_pid" 2>/dev/null || fail "reading: the close button ended the game"
-xdotool key Escape
+# Answered with a click on Cancel: the click does not go on to turn the page.
+xdotool mousemove --window "$window" 463 342
+sleep 0.3
+xdotool click 1
 wait_still reading-close-cancelled "$out/reading-close.png"
-[ "$(difference "$out/reading-page3.png" "$out/reading-close-cancelled.png")" = 0 ] || fail "reading: Cancel did not go back to the page after the close button"
+[ "$(difference "$out/reading-page3.png" "$out/reading-close-cancelled.png")" = 0 ] || fail "reading: the click on Cancel did not just go back to the page"
 
 # The backlog: the pages read, in the game's light ink over the darkened picture. The
 # demo's first page has four lines, so the previous page stands in rows 5 to 7 (29

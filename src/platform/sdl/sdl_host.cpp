@@ -84,7 +84,8 @@ bool SdlHost::TakeEvents() {
 void SdlHost::Hold() {
   if (!hooks_)
     return;
-  while (hooks_->HoldsGame()) {
+  // A close request of the system (SIGTERM) goes to the game at once.
+  while (hooks_->HoldsGame() && !closePosted_) {
     RefreshOverlay();
     SDL_Event event;
     // Woken now and then, for what the hooks show changing with time.
@@ -93,7 +94,7 @@ void SdlHost::Hold() {
     do {
       if (!hooks_->TakeEvent(event))
         HeldEvent(event);
-    } while (hooks_->HoldsGame() && SDL_PollEvent(&event));
+    } while (hooks_->HoldsGame() && !closePosted_ && SDL_PollEvent(&event));
   }
   RefreshOverlay();
 }

@@ -333,28 +333,39 @@ xdotool key Down
 sleep 0.3
 xdotool key Return
 wait_still keys-start "$out/keys-title.png" || fail "keys: Enter on the first item started nothing"
-unchanged=0
-for _ in $(seq 12); do
+# The last page as the runner reaches it, Enter held and each choice's first answer.
+reference last "move 400 378
+frames 5
+click
+settle
+down enter
+wait 20000
+move 312 445
+frames 2
+wait 60000
+up enter
+settle
+frames 5"
+ended=no
+for _ in $(seq 30); do
   xdotool keydown Control_L
   sleep 3
   xdotool keyup Control_L
   wait_still keys-read
+  if [ "$(difference "$work/last.png" "$out/keys-read.png")" = 0 ]; then
+    ended=yes
+    break
+  fi
   xdotool key Down
   sleep 0.3
   xdotool key Return
   wait_still keys-answered
-  if [ "$(difference "$out/keys-read.png" "$out/keys-answered.png")" = 0 ]; then
-    unchanged=$((unchanged + 1))
-    [ "$unchanged" -ge 2 ] && break
-  else
-    unchanged=0
-  fi
 done
-[ "$unchanged" -ge 2 ] || fail "keys: the demo did not come to its end"
+[ "$ended" = yes ] || fail "keys: the demo did not come to its end"
 xdotool key Left Left
 sleep 0.3
 xdotool key Return
-wait_still keys-return "$out/keys-answered.png" || fail "keys: Enter on the title button asked nothing"
+wait_still keys-return "$out/keys-read.png" || fail "keys: Enter on the title button asked nothing"
 xdotool key Return
 wait_still keys-end "$out/keys-return.png"
 [ "$(difference "$work/title.png" "$out/keys-end.png")" = 0 ] || fail "keys: the demo did not end on the title"

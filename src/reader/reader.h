@@ -79,7 +79,7 @@ public:
   bool Holds() const { return cover_ != Cover::None; }
   Cover Covering() const { return cover_; }
   bool AutoOn() const { return auto_.On(); }
-  const Backlog &Pages() const { return backlog_; }
+  const Backlog &PagesRead() const { return backlog_; }
   // The backlog's lines as open, and the first of them shown.
   const std::vector<std::string> &BacklogLines() const { return lines_; }
   int FirstBacklogLine() const;

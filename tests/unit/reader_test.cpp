@@ -75,7 +75,7 @@ TEST_F(ReaderTest, TheBacklogHoldsTheGameScrollsAndCloses) {
   EXPECT_FALSE(reader.Holds()) << "nothing read yet";
   for (int record = 1; record <= 30; ++record)
     Frame(Page(record, "あ＊い"));
-  EXPECT_EQ(reader.Pages().Pages().size(), 30u);
+  EXPECT_EQ(reader.PagesRead().Pages().size(), 30u);
   Do(ReaderInput::Enter, 1);
   Do(ReaderInput::PageUp);
   ASSERT_EQ(reader.Covering(), Cover::Backlog);
@@ -194,7 +194,7 @@ namespace {
 TEST_F(ReaderTest, ABacklogOfTenThousandPagesAndAPageAtItsLongestStayWhole) {
   for (int record = 1; record <= 10000; ++record)
     reader.FrameEnded(Page(record, "あ"), now);
-  EXPECT_EQ(reader.Pages().Pages().size(), Backlog::kept);
+  EXPECT_EQ(reader.PagesRead().Pages().size(), Backlog::kept);
   GameView longest = Page(10001, "");
   longest.text.assign(64999, '\x82');
   reader.FrameEnded(longest, now);

@@ -21,7 +21,7 @@ int RunDesktop(const DesktopOptions &options, const std::string &gameDirectory) 
   // Made once the host has SDL's video: it draws with the game's fonts.
   std::optional<DesktopComforts> comforts;
   if (!options.faithful) {
-    comforts.emplace();
+    comforts.emplace(host);
     host.SetHooks(&*comforts);
   }
   InstallHost(&host);

@@ -102,8 +102,6 @@ std::optional<ReaderEvent> ReaderEventFor(const SDL_Event &event) {
   // What a held button was doing ends with its pad.
   case SDL_CONTROLLERDEVICEREMOVED:
     return ReaderEvent{ReaderInput::FocusLost, 0};
-  case SDL_MOUSEMOTION:
-    return ReaderEvent{ReaderInput::PointerMoved, 0};
   case SDL_MOUSEWHEEL: {
     const int away =
         event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;

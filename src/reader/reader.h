@@ -13,6 +13,7 @@
 #include "reader/backlog.h"
 #include "reader/game_view.h"
 #include "reader/page_keys.h"
+#include "reader/targets.h"
 
 enum class ReaderInput {
   Enter,
@@ -33,7 +34,6 @@ enum class ReaderInput {
   HelpKey,
   BacklogButton, // opens the backlog, or closes it
   OtherKey,
-  PointerMoved,
   Click,
   RightClick,
   Close, // the window's close button
@@ -110,5 +110,5 @@ private:
   uint32_t noticeUntil_ = 0;
   uint64_t revision_ = 0;
   bool saveOpened_ = false;
-  bool navigated_ = false; // the pointer is where the arrows put it
+  std::optional<Target> navigated_; // where the arrows last put the pointer
 };

@@ -231,6 +231,11 @@ bool SdlHost::PostPointer(UINT message, int windowX, int windowY) {
   return Post(message, 0, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
 }
 
+void SdlHost::MovePointer(int x, int y) {
+  if (window_)
+    window_->WarpPointer({x, y});
+}
+
 bool SdlHost::PostPointerWhereItIs() {
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);

@@ -364,6 +364,11 @@ std::optional<int> SdlHost::DialogEvent(QuestionDialog &dialog, SdlWindow &windo
     return std::nullopt;
   case SDL_KEYUP:
     return input.KeyReleased(DialogKeyFor(event.key.keysym.scancode));
+  case SDL_CONTROLLERBUTTONDOWN:
+    input.KeyPressed(DialogKeyForButton(event.cbutton.button));
+    return std::nullopt;
+  case SDL_CONTROLLERBUTTONUP:
+    return input.KeyReleased(DialogKeyForButton(event.cbutton.button));
   default:
     return std::nullopt;
   }

@@ -5,7 +5,7 @@
 #include "platform/win32.h"
 #include "reader/game_snapshot.h"
 
-DesktopComforts::DesktopComforts() {
+DesktopComforts::DesktopComforts(SdlHost &host) : host_(host) {
   // Without a gamepad driver the keyboard and mouse are all there is.
   padsOn_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
@@ -32,8 +32,10 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
   case ReaderAnswer::AskLeave:
     PostToGame(WM_RBUTTONDOWN, 0, 0);
     return true;
+  // The game hears of the move at once, and the system's pointer shows it.
   case ReaderAnswer::MovePointer:
     PostToGame(WM_MOUSEMOVE, action.x, action.y);
+    host_.MovePointer(action.x, action.y);
     return true;
   case ReaderAnswer::Click:
     PostToGame(WM_LBUTTONDOWN, 0, 0);

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "platform/sdl/host_hooks.h"
+#include "platform/sdl/sdl_host.h"
 #include "reader/overlay_painter.h"
 #include "reader/reader.h"
 
 class DesktopComforts : public HostHooks {
 public:
-  DesktopComforts();
+  explicit DesktopComforts(SdlHost &host);
   ~DesktopComforts() override;
   DesktopComforts(const DesktopComforts &) = delete;
   DesktopComforts &operator=(const DesktopComforts &) = delete;
@@ -28,6 +29,7 @@ private:
   void PostToGame(UINT message, int x, int y);
   void WatchPads(const SDL_Event &event);
 
+  SdlHost &host_;
   Reader reader_;
   OverlayPainter painter_;
   uint64_t drawn_ = 0; // the reader's revision last drawn

@@ -80,7 +80,7 @@ int RunDesktop(const CommandLine &line, const std::string &gameDirectory) {
   // Made once the host has SDL's video: it draws with the game's fonts.
   std::optional<DesktopComforts> comforts;
   if (!settings.faithful) {
-    comforts.emplace();
+    comforts.emplace(host);
     host.SetHooks(&*comforts);
   }
   InstallHost(&host);

@@ -29,10 +29,9 @@ std::optional<ReaderInput> PressOf(SDL_Scancode scancode) {
     return ReaderInput::AutoKey;
   case SDL_SCANCODE_F1:
     return ReaderInput::HelpKey;
-  // The desktop's own keys, and Tab, which the game reads as a level.
+  // The desktop's own keys.
   case SDL_SCANCODE_F11:
   case SDL_SCANCODE_F12:
-  case SDL_SCANCODE_TAB:
     return std::nullopt;
   default:
     return ReaderInput::OtherKey;
@@ -103,12 +102,13 @@ std::optional<ReaderEvent> ReaderEventFor(const SDL_Event &event) {
   // What a held button was doing ends with its pad.
   case SDL_CONTROLLERDEVICEREMOVED:
     return ReaderEvent{ReaderInput::FocusLost, 0};
-  case SDL_MOUSEMOTION:
-    return ReaderEvent{ReaderInput::PointerMoved, 0};
-  case SDL_MOUSEWHEEL:
-    if (event.wheel.y == 0)
+  case SDL_MOUSEWHEEL: {
+    const int away =
+        event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+    if (away == 0)
       return std::nullopt;
-    return ReaderEvent{event.wheel.y > 0 ? ReaderInput::WheelUp : ReaderInput::WheelDown, 0};
+    return ReaderEvent{away > 0 ? ReaderInput::WheelUp : ReaderInput::WheelDown, 0};
+  }
   case SDL_MOUSEBUTTONDOWN:
     if (event.button.button == SDL_BUTTON_LEFT)
       return ReaderEvent{ReaderInput::Click, 0};

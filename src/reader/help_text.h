@@ -22,6 +22,8 @@ inline constexpr HelpLine kHelpLines[] = {
     {"F1", "このヘルプ", "This help"},
     {"F11", "全画面の切り替え", "Full screen on/off"},
     {"F12", "スクリーンショット", "Screenshot"},
+    {"← → ↑ ↓", "ボタン・選択肢へ移動（Enterで決定）", "To a button or answer, Enter acts"},
+    {"ゲームパッド", "A: Enter  B: バックログ  Start: ヘルプ", "A: Enter, B: backlog, Start: help"},
     {"", "", ""},
     {"", "何かキーを押すと閉じます", "Any key or click closes this"},
 };

@@ -8,11 +8,11 @@ bool Reached(uint32_t now, uint32_t deadline) {
 
 } // namespace
 
-void PageKeys::Press(int key, uint32_t now) {
+void PageKeys::Press(int key, uint32_t now, bool turns) {
   if (held_ == key)
     return;
   held_ = key;
-  pending_ = true;
+  pending_ = pending_ || turns;
   nextRepeat_ = now + kRepeatDelay;
 }
 

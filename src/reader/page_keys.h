@@ -12,7 +12,9 @@ public:
   static constexpr uint32_t kRepeatInterval = 33;
 
   // `key` tells the keys apart, so that only the release of the held one ends its repeat.
-  void Press(int key, uint32_t now);
+  // A press while nothing can turn (a transition runs) turns nothing, so that the page
+  // it brings is not turned unseen; held, it repeats.
+  void Press(int key, uint32_t now, bool turns = true);
   void Release(int key);
   // One page, as a wheel notch or auto-advance asks.
   void Turn() { pending_ = true; }

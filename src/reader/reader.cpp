@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "reader/replayed_pages.h"
-#include "reader/targets.h"
 
 namespace {
 
@@ -35,10 +34,6 @@ bool Loaded(const GameView &before, const GameView &now) {
 ReaderAction Reader::Handle(ReaderInput input, int key, uint32_t now) {
   if (input == ReaderInput::FocusLost) {
     keys_.Stop();
-    return {ReaderAnswer::Pass};
-  }
-  if (input == ReaderInput::PointerMoved) {
-    navigated_ = false;
     return {ReaderAnswer::Pass};
   }
   if (IsPressOrClick(input) && input != ReaderInput::AutoKey && auto_.On()) {
@@ -99,12 +94,12 @@ ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
   if (const std::optional<ReaderAction> move = Navigate(input))
     return *move;
   if (input == ReaderInput::Enter && EnterClicks()) {
-    navigated_ = false;
+    navigated_.reset();
     return {ReaderAnswer::Click};
   }
   if (IsPageKey(input)) {
     if (playing)
-      keys_.Press(key, now);
+      keys_.Press(key, now, last_.stage == 0);
     return {ReaderAnswer::Take};
   }
   if (OpensBacklog(input) || input == ReaderInput::BacklogButton) {
@@ -117,7 +112,7 @@ ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
     keys_.Release(key);
     return {ReaderAnswer::Take};
   case ReaderInput::WheelDown:
-    if (playing)
+    if (playing && last_.stage == 0)
       keys_.Turn();
     return {ReaderAnswer::Take};
   case ReaderInput::CtrlDown:
@@ -154,7 +149,7 @@ std::optional<ReaderAction> Reader::Navigate(ReaderInput input) {
   const std::optional<Target> target = NextTarget(last_, step);
   if (!target)
     return ReaderAction{ReaderAnswer::Take};
-  navigated_ = true;
+  navigated_ = target;
   // Where the game will have it once the move has been handled.
   last_.mouseX = target->x;
   last_.mouseY = target->y;
@@ -162,12 +157,15 @@ std::optional<ReaderAction> Reader::Navigate(ReaderInput input) {
 }
 
 // In a game Enter keeps its own meaning (a page, or the answer under the pointer)
-// except on a command-bar button the arrows went to.
+// except on a command-bar button the arrows went to, while the pointer stays on it.
 bool Reader::EnterClicks() const {
   const std::optional<Target> target = TargetUnderPointer(last_);
   if (!target)
     return false;
-  return !last_.inGame || (navigated_ && target->barButton);
+  if (!last_.inGame)
+    return true;
+  return target->barButton && navigated_ && navigated_->left == target->left &&
+         navigated_->top == target->top;
 }
 
 void Reader::Open(Cover cover) {

@@ -13,6 +13,7 @@
 #include "reader/backlog.h"
 #include "reader/game_view.h"
 #include "reader/page_keys.h"
+#include "reader/targets.h"
 
 enum class ReaderInput {
   Enter,
@@ -33,7 +34,6 @@ enum class ReaderInput {
   HelpKey,
   BacklogButton, // opens the backlog, or closes it
   OtherKey,
-  PointerMoved,
   Click,
   RightClick,
   Close, // the window's close button
@@ -79,7 +79,7 @@ public:
   bool Holds() const { return cover_ != Cover::None; }
   Cover Covering() const { return cover_; }
   bool AutoOn() const { return auto_.On(); }
-  const Backlog &Pages() const { return backlog_; }
+  const Backlog &PagesRead() const { return backlog_; }
   // The backlog's lines as open, and the first of them shown.
   const std::vector<std::string> &BacklogLines() const { return lines_; }
   int FirstBacklogLine() const;
@@ -110,5 +110,5 @@ private:
   uint32_t noticeUntil_ = 0;
   uint64_t revision_ = 0;
   bool saveOpened_ = false;
-  bool navigated_ = false; // the pointer is where the arrows put it
+  std::optional<Target> navigated_; // where the arrows last put the pointer
 };

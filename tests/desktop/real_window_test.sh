@@ -1,20 +1,22 @@
 #!/bin/sh
 # The desktop build in a real window under Xvfb, driven with xdotool: the title, a new
-# game's first page, the leave question and Enter to leave; the title music and its
-# level through SDL's disk audio driver; full screen on a wide display without a window
-# manager, letterboxed, with a click on a menu item; the volume keys remembered across a
-# restart; and the bad cases: no display, a directory that is not a story, no sound
-# device, a story without its pictures, a display smaller than the game. The window's
-# pictures are compared with what the scripted runner draws for the same input.
+# game's first page, the leave question and Enter to leave, with the reader comforts
+# and with --faithful; reading: one page a press of Enter, a window switch that turns
+# no page, Escape asking first, the backlog, the help, auto-advance; the title music and
+# its level through SDL's disk audio driver; full screen on a wide display without a
+# window manager, letterboxed, with a click on a menu item; the volume keys remembered
+# across a restart; and the bad cases: no display, a directory that is not a story, no
+# sound device, a story without its pictures, a display smaller than the game. The
+# window's pictures are compared with what the scripted runner draws for the same input.
 #
 # usage: real_window_test.sh VNPLAYER STORY_DIR ARTIFACT_DIR
-# Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
+# Exits 77 (skipped) when Xvfb, xdotool, xlogo or ImageMagick is missing.
 set -u
 vnplayer=$1
 story=$2
 out=$3
 
-for tool in Xvfb xdotool import convert compare; do
+for tool in Xvfb xdotool xlogo import convert compare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed"
     exit 77
@@ -31,6 +33,7 @@ XDG_CONFIG_HOME="$work/config"
 export XDG_CONFIG_HOME
 game_pid=""
 x_pid=""
+game_options=""
 failures=0
 
 cleanup() {
@@ -70,7 +73,7 @@ start_game_as() {
   name=$2
   dir=$3
   shift 3
-  env "$@" "$vnplayer" "$option" "$dir" >"$out/$name.stdout" 2>"$out/$name.stderr" &
+  env "$@" "$vnplayer" "$option" $game_options "$dir" >"$out/$name.stdout" 2>"$out/$name.stderr" &
   game_pid=$!
 }
 
@@ -174,41 +177,47 @@ reference() {
   (cd "$work" && "$vnplayer" --headless --script "$work/$1.script" "$work/$1.story" >/dev/null)
 }
 
-# --- A game in a window, from the title to leaving by the question ---
+# play_and_leave NAME [OPTION]: a game in a window, from the title to leaving by the
+# question; each picture as the scripted runner draws it.
+play_and_leave() {
+  name=$1
+  shift
+  start_game "$name" "$work/story" "$@"
+  find_window || no_window appeared "$name"
+  [ "$(xdotool getwindowname "$window")" = "ウィンドウ" ] || fail "$name: window title: $(xdotool getwindowname "$window")"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "$name: window size ${WIDTH}x${HEIGHT}"
+  xdotool windowfocus --sync "$window" 2>/dev/null
+
+  xdotool mousemove --window "$window" 20 20
+  wait_still "$name-title" || fail "$name: the title did not settle"
+  [ "$(difference "$work/title.png" "$out/$name-title.png")" = 0 ] || fail "$name: the title differs from the runner's"
+
+  xdotool mousemove --window "$window" 400 378
+  sleep 0.3
+  xdotool click 1
+  wait_still "$name-page" "$out/$name-title.png" || fail "$name: the first page did not appear"
+  [ "$(difference "$work/page.png" "$out/$name-page.png")" = 0 ] || fail "$name: the first page differs from the runner's"
+
+  xdotool click 3
+  wait_still "$name-question" "$out/$name-page.png" || fail "$name: the leave question did not appear"
+  legible "$out/$name-question.png" || fail "$name: the question is not drawn legibly"
+
+  xdotool key Return
+  wait_game
+  status=$?
+  [ "$status" = 0 ] || fail "$name: leaving by the question gave exit status $status"
+}
+
 start_display 1024x768
 cp -r "$story" "$work/story"
-start_game play "$work/story" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
-find_window || no_window appeared play
-[ "$(xdotool getwindowname "$window")" = "ウィンドウ" ] || fail "window title: $(xdotool getwindowname "$window")"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "window size ${WIDTH}x${HEIGHT}"
-xdotool windowfocus --sync "$window" 2>/dev/null
-
-xdotool mousemove --window "$window" 20 20
-wait_still title || fail "the title did not settle"
 reference title "move 20 20
 frames 5"
-[ "$(difference "$work/title.png" "$out/title.png")" = 0 ] || fail "the title differs from the runner's"
-
-xdotool mousemove --window "$window" 400 378
-sleep 0.3
-xdotool click 1
-wait_still page "$out/title.png" || fail "the first page did not appear"
 reference page "move 400 378
 frames 5
 click
 wait 3000"
-[ "$(difference "$work/page.png" "$out/page.png")" = 0 ] || fail "the first page differs from the runner's"
-[ "$(difference "$out/title.png" "$out/page.png")" != 0 ] || fail "the page looks like the title"
-
-xdotool click 3
-wait_still question "$out/page.png" || fail "the leave question did not appear"
-legible "$out/question.png" || fail "the question is not drawn legibly"
-
-xdotool key Return
-wait_game
-status=$?
-[ "$status" = 0 ] || fail "leaving by the question gave exit status $status"
+play_and_leave play SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
 
 # The title music reached the audio device: samples that are not silence.
 nonzero=$(tr -d '\000' <"$work/audio.raw" 2>/dev/null | wc -c)
@@ -219,6 +228,182 @@ peak=$(od -An -v -td2 -w2 "$work/audio.raw" | awk '
   END { printf "%.1f", 20 * log(peak / 32768) / log(10) }')
 echo "the title's first seconds through the disk driver peak at $peak dBFS"
 awk "BEGIN { exit !($peak >= -6 && $peak <= -1) }" || fail "the title music peaks at $peak dBFS"
+
+# The same with the original program's input.
+game_options=--faithful
+play_and_leave faithful SDL_AUDIODRIVER=dummy
+game_options=
+
+# --- Reading: a page a press, a window switch that turns none, Escape asking first,
+# the backlog, the help and the auto-advance mark ---
+reference page2 "move 400 378
+frames 5
+click
+wait 3000
+press enter
+wait 3000"
+reference page3 "move 400 378
+frames 5
+click
+wait 3000
+press enter
+wait 3000
+press enter
+wait 3000"
+start_game reading "$work/story" SDL_AUDIODRIVER=dummy
+find_window || no_window appeared reading
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool mousemove --window "$window" 400 378
+sleep 0.5
+xdotool click 1
+wait_still reading-page1 || fail "reading: the first page did not appear"
+xdotool key Return
+wait_still reading-page2 "$out/reading-page1.png" || fail "reading: Enter turned no page"
+[ "$(difference "$work/page2.png" "$out/reading-page2.png")" = 0 ] || fail "reading: one Enter press did not turn exactly one page"
+xdotool keydown Return
+sleep 0.1
+xdotool keyup Return
+wait_still reading-page3 "$out/reading-page2.png" || fail "reading: a 100 ms press turned no page"
+[ "$(difference "$work/page3.png" "$out/reading-page3.png")" = 0 ] || fail "reading: a 100 ms press of Enter did not turn exactly one page"
+
+# Another window takes the focus (there is no window manager to Alt-Tab with): the keys
+# go there, and coming back shows no box and turns no page.
+xlogo -geometry 100x60+0+0 >/dev/null 2>&1 &
+other_pid=$!
+other=""
+for _ in $(seq 50); do
+  other=$(xdotool search --onlyvisible --class xlogo 2>/dev/null | tail -1)
+  [ -n "$other" ] && break
+  sleep 0.1
+done
+if [ -n "$other" ]; then
+  xdotool windowfocus --sync "$other"
+  sleep 0.5
+  xdotool key Return Return
+  sleep 0.5
+  xdotool windowfocus --sync "$window"
+  sleep 1
+  wait_still reading-back
+  [ "$(difference "$out/reading-page3.png" "$out/reading-back.png")" = 0 ] || fail "reading: leaving the window and coming back changed the picture"
+else
+  fail "reading: no other window to switch to"
+fi
+kill "$other_pid" 2>/dev/null
+
+xdotool key Escape
+wait_still reading-escape "$out/reading-page3.png" || fail "reading: Escape asked nothing"
+legible "$out/reading-escape.png" || fail "reading: Escape's question is not drawn legibly"
+kill -0 "$game_pid" 2>/dev/null || fail "reading: Escape ended the game"
+xdotool key Escape
+wait_still reading-cancelled "$out/reading-escape.png"
+[ "$(difference "$out/reading-page3.png" "$out/reading-cancelled.png")" = 0 ] || fail "reading: Cancel did not go back to the page"
+
+# The close button asks first in a game too.
+"$(dirname "$0")/close_request.py" "$window"
+wait_still reading-close "$out/reading-page3.png" || fail "reading: the close button asked nothing"
+legible "$out/reading-close.png" || fail "reading: the close button's question is not drawn legibly"
+kill -0 "$game_pid" 2>/dev/null || fail "reading: the close button ended the game"
+# Answered with a click on Cancel: the click does not go on to turn the page.
+xdotool mousemove --window "$window" 463 342
+sleep 0.3
+xdotool click 1
+wait_still reading-close-cancelled "$out/reading-close.png"
+[ "$(difference "$out/reading-page3.png" "$out/reading-close-cancelled.png")" = 0 ] || fail "reading: the click on Cancel did not just go back to the page"
+
+# The backlog: the pages read, in the game's light ink over the darkened picture. The
+# demo's first page has four lines, so the previous page stands in rows 5 to 7 (29
+# pixels a row from y 40); the rows between the pages are blank.
+xdotool key Page_Up
+wait_still backlog "$out/reading-page3.png" || fail "reading: Page Up opened no backlog"
+ink() {
+  convert "$out/backlog.png" -crop "640x$2+60+$1" +repage -colorspace Gray -fx 'p>0.8' \
+    -format '%[fx:mean]' info:
+}
+previous=$(ink 185 87)
+blank=$(ink 156 29)
+awk "BEGIN { exit !($previous > 0.02 && $blank < 0.002) }" ||
+  fail "reading: the backlog does not show the previous page (ink $previous, between pages $blank)"
+xdotool key Escape
+wait_still reading-closed "$out/backlog.png"
+[ "$(difference "$out/reading-page3.png" "$out/reading-closed.png")" = 0 ] || fail "reading: the backlog did not close"
+
+xdotool key F1
+wait_still help "$out/reading-page3.png" || fail "reading: F1 showed no help"
+xdotool key x
+wait_still reading-unhelped "$out/help.png"
+[ "$(difference "$out/reading-page3.png" "$out/reading-unhelped.png")" = 0 ] || fail "reading: a key did not close the help"
+
+# F12: the screenshot's path shown for two seconds.
+xdotool key F12
+sleep 0.3
+shot "$out/notice.png"
+[ "$(difference "$out/reading-page3.png" "$out/notice.png")" != 0 ] || fail "reading: F12 showed no notice"
+ls "$work/story/screenshots/"*.png >/dev/null 2>&1 || fail "reading: F12 wrote no screenshot"
+sleep 2
+wait_still reading-noticed
+[ "$(difference "$out/reading-page3.png" "$out/reading-noticed.png")" = 0 ] || fail "reading: the notice stayed"
+
+xdotool key a
+sleep 0.3
+shot "$out/auto.png"
+[ "$(difference "$out/reading-page3.png" "$out/auto.png")" != 0 ] || fail "reading: no auto-advance mark"
+# The page turns by itself within its reading time (1.5 s and 60 ms a glyph).
+wait_still reading-auto "$out/auto.png" || fail "reading: auto-advance turned no page"
+kill -TERM "$game_pid"
+wait_game
+
+# --- The demo from the title to its end and back, by keys alone: the arrows to the
+# title's first item, Enter; Ctrl held reads on to each choice, the arrows to an
+# answer, Enter; at the end the arrows to the title button, Enter, Enter ---
+start_game keys "$work/story" SDL_AUDIODRIVER=dummy
+find_window || no_window appeared keys
+xdotool windowfocus --sync "$window" 2>/dev/null
+wait_still keys-title
+xdotool key Down
+sleep 0.3
+xdotool key Return
+wait_still keys-start "$out/keys-title.png" || fail "keys: Enter on the first item started nothing"
+# The last page as the runner reaches it, Enter held and each choice's first answer.
+reference last "move 400 378
+frames 5
+click
+settle
+down enter
+wait 20000
+move 312 445
+frames 2
+wait 60000
+up enter
+settle
+frames 5"
+ended=no
+for _ in $(seq 30); do
+  xdotool keydown Control_L
+  sleep 3
+  xdotool keyup Control_L
+  wait_still keys-read
+  if [ "$(difference "$work/last.png" "$out/keys-read.png")" = 0 ]; then
+    ended=yes
+    break
+  fi
+  xdotool key Down
+  sleep 0.3
+  xdotool key Return
+  wait_still keys-answered
+done
+[ "$ended" = yes ] || fail "keys: the demo did not come to its end"
+xdotool key Left Left
+sleep 0.3
+xdotool key Return
+wait_still keys-return "$out/keys-read.png" || fail "keys: Enter on the title button asked nothing"
+xdotool key Return
+wait_still keys-end "$out/keys-return.png"
+[ "$(difference "$work/title.png" "$out/keys-end.png")" = 0 ] || fail "keys: the demo did not end on the title"
+# On the title the close button ends at once.
+"$(dirname "$0")/close_request.py" "$window"
+wait_game
+status=$?
+[ "$status" = 0 ] || fail "keys: the close button on the title gave exit status $status"
 
 # --- Full screen on a wide display without a window manager: letterboxed, clicks land ---
 start_display 1280x720

@@ -49,7 +49,7 @@ protected:
   }
   std::vector<std::string> Pages() {
     std::vector<std::string> pages;
-    for (const std::string &page : reader.Pages().Pages())
+    for (const std::string &page : reader.PagesRead().Pages())
       pages.push_back(Utf8(page));
     return pages;
   }

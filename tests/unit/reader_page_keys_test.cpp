@@ -11,7 +11,7 @@ namespace {
 // One step of a timeline: at `at` ms, press or release a key, hold Ctrl, or let the
 // game read the keys every `every` ms for `length` ms.
 struct Step {
-  enum Kind { Press, Release, CtrlDown, CtrlUp, Turn, Reads } kind;
+  enum Kind { Press, PressInTransition, Release, CtrlDown, CtrlUp, Turn, Reads } kind;
   uint32_t at;
   int key = 1;
   uint32_t length = 0;
@@ -36,7 +36,8 @@ TEST_P(PageKeysTiming, TurnsThePagesOfItsTimeline) {
   for (const Step &step : GetParam().steps) {
     switch (step.kind) {
     case Step::Press:
-      keys.Press(step.key, step.at);
+    case Step::PressInTransition:
+      keys.Press(step.key, step.at, step.kind == Step::Press);
       break;
     case Step::Release:
       keys.Release(step.key);
@@ -79,6 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"held through a wipe: no reads, one page after it",
                  {{S::Press, 0}, {S::Reads, 0, 1, 16}, {S::Reads, 1500, 1, 16}},
                  2},
+        KeysCase{"pressed during a transition",
+                 {{S::PressInTransition, 0}, {S::Release, 50}, {S::Reads, 1000, 1, 1000}},
+                 0},
+        KeysCase{"pressed during a transition and held",
+                 {{S::PressInTransition, 0}, {S::Reads, 600, 1, 16}},
+                 1},
         KeysCase{"pressed while the game reads nothing",
                  {{S::Press, 0}, {S::Release, 50}, {S::Reads, 3000, 1, 1000}},
                  1},

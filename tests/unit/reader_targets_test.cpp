@@ -77,9 +77,12 @@ TEST(ReaderTargets, LeftGoesBackAndEnterClicksOnlyWhereTheArrowsWent) {
   EXPECT_EQ(reader.Handle(ReaderInput::Enter, 1, 0).answer, ReaderAnswer::Take)
       << "the next Enter turns a page";
   reader.Handle(ReaderInput::Right, 0, 0);
-  reader.Handle(ReaderInput::PointerMoved, 0, 0);
+  GameView movedOn = page;
+  movedOn.mouseX = 735;
+  movedOn.mouseY = 505;
+  reader.FrameEnded(movedOn, 0);
   EXPECT_EQ(reader.Handle(ReaderInput::Enter, 1, 0).answer, ReaderAnswer::Take)
-      << "the mouse moved: Enter is Enter again";
+      << "the mouse went to another button: Enter is Enter again";
   EXPECT_EQ(reader.Handle(ReaderInput::Down, 2, 0).answer, ReaderAnswer::Take)
       << "Down turns the page of a page that is no choice";
 

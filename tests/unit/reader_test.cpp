@@ -58,12 +58,24 @@ TEST_F(ReaderTest, PageKeysTurnOnlyInAGame) {
   EXPECT_TRUE(Frame(Page(1, "あ")));
 }
 
+// The page a transition brings is not turned unseen by a press made during it.
+TEST_F(ReaderTest, APressOrANotchDuringATransitionTurnsNothing) {
+  GameView wiping = Page(2, "い");
+  wiping.stage = 1;
+  Frame(wiping);
+  Do(ReaderInput::Space, 3);
+  Do(ReaderInput::KeyUp, 3);
+  Do(ReaderInput::WheelDown);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_FALSE(Frame(Page(2, "い")));
+}
+
 TEST_F(ReaderTest, TheBacklogHoldsTheGameScrollsAndCloses) {
   Do(ReaderInput::WheelUp);
   EXPECT_FALSE(reader.Holds()) << "nothing read yet";
   for (int record = 1; record <= 30; ++record)
     Frame(Page(record, "あ＊い"));
-  EXPECT_EQ(reader.Pages().Pages().size(), 30u);
+  EXPECT_EQ(reader.PagesRead().Pages().size(), 30u);
   Do(ReaderInput::Enter, 1);
   Do(ReaderInput::PageUp);
   ASSERT_EQ(reader.Covering(), Cover::Backlog);
@@ -161,12 +173,46 @@ TEST_F(ReaderTest, ANoticeShowsForTwoSeconds) {
   EXPECT_EQ(reader.Notice(), "");
 }
 
-TEST_F(ReaderTest, LosingTheFocusReleasesWhatIsHeld) {
+// A key held into a question, or when the focus goes, or a pad unplugged with its
+// button down, acts no more.
+TEST_F(ReaderTest, LosingTheFocusOrAnsweringAQuestionReleasesWhatIsHeld) {
   Frame(Page(1, "あ"));
   Do(ReaderInput::CtrlDown);
   EXPECT_TRUE(Frame(Page(1, "あ")));
   Do(ReaderInput::FocusLost);
   EXPECT_FALSE(Frame(Page(1, "あ")));
+  Do(ReaderInput::Enter, 5);
+  reader.QuestionAnswered();
+  for (int i = 0; i < 100; ++i)
+    EXPECT_FALSE(Frame(Page(1, "あ")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReaderTest, ABacklogOfTenThousandPagesAndAPageAtItsLongestStayWhole) {
+  for (int record = 1; record <= 10000; ++record)
+    reader.FrameEnded(Page(record, "あ"), now);
+  EXPECT_EQ(reader.PagesRead().Pages().size(), Backlog::kKept);
+  GameView longest = Page(10001, "");
+  longest.text.assign(64999, '\x82');
+  reader.FrameEnded(longest, now);
+  Do(ReaderInput::Up);
+  ASSERT_TRUE(reader.Holds());
+  // 32500 glyphs, the last of them the odd byte: 1354 full lines, then 4 glyphs.
+  EXPECT_EQ(reader.BacklogLines().back().size(), 3u * 2 + 1);
+  for (int i = 0; i < 1000; ++i)
+    Do(ReaderInput::PageUp);
+  EXPECT_EQ(reader.FirstBacklogLine(), 0);
+  EXPECT_EQ(reader.BacklogLines().front(), Sjis("あ"));
+}
+
+TEST_F(ReaderTest, AStoryWithoutTextHasNoBacklog) {
+  for (int record = 1; record <= 5; ++record)
+    reader.FrameEnded(Page(record, ""), now);
+  Do(ReaderInput::PageUp);
+  EXPECT_FALSE(reader.Holds());
 }
 
 } // namespace

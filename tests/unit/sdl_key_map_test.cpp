@@ -44,6 +44,9 @@ TEST(SdlKeyMap, DialogAndDesktopKeys) {
   EXPECT_EQ(DialogKeyFor(SDL_SCANCODE_KP_ENTER), DialogKey::Accept);
   EXPECT_EQ(DialogKeyFor(SDL_SCANCODE_ESCAPE), DialogKey::Dismiss);
   EXPECT_EQ(DialogKeyFor(SDL_SCANCODE_TAB), DialogKey::None);
+  EXPECT_EQ(DialogKeyForButton(SDL_CONTROLLER_BUTTON_A), DialogKey::Accept);
+  EXPECT_EQ(DialogKeyForButton(SDL_CONTROLLER_BUTTON_B), DialogKey::Dismiss);
+  EXPECT_EQ(DialogKeyForButton(SDL_CONTROLLER_BUTTON_START), DialogKey::None);
   EXPECT_EQ(DesktopKeyFor(SDL_SCANCODE_F11), DesktopKey::ToggleFullScreen);
   EXPECT_EQ(DesktopKeyFor(SDL_SCANCODE_F12), DesktopKey::Screenshot);
   EXPECT_EQ(DesktopKeyFor(SDL_SCANCODE_RETURN), DesktopKey::None);

@@ -62,6 +62,22 @@ TEST(SdlLetterbox, MapsPointerPositionsBackToThePicture) {
   }
 }
 
+// The arrows put the system's pointer over a target: it must come back as that pixel.
+TEST(SdlLetterbox, APicturePixelMappedOutComesBackAsItself) {
+  for (PixelSize output : {PixelSize{800, 600}, PixelSize{1920, 1080}, PixelSize{1366, 768},
+                           PixelSize{640, 480}, PixelSize{2560, 1600}}) {
+    const Placement placement = PlacePicture(output, kGamePicture);
+    for (PicturePoint point : {PicturePoint{0, 0}, PicturePoint{735, 434}, PicturePoint{400, 378},
+                               PicturePoint{799, 599}}) {
+      double x = 0, y = 0;
+      MapFromPicture(placement, point, x, y);
+      const PicturePoint back = MapToPicture(placement, x, y);
+      EXPECT_EQ(back.x, point.x) << output.width << "x" << output.height;
+      EXPECT_EQ(back.y, point.y) << output.width << "x" << output.height;
+    }
+  }
+}
+
 TEST(SdlLetterbox, WindowIsTheGameSizeUnlessTheDesktopIsSmaller) {
   const struct {
     PixelSize usable;

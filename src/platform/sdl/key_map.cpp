@@ -38,6 +38,17 @@ DialogKey DialogKeyFor(SDL_Scancode scancode) {
   }
 }
 
+DialogKey DialogKeyForButton(Uint8 button) {
+  switch (button) {
+  case SDL_CONTROLLER_BUTTON_A:
+    return DialogKey::Accept;
+  case SDL_CONTROLLER_BUTTON_B:
+    return DialogKey::Dismiss;
+  default:
+    return DialogKey::None;
+  }
+}
+
 DesktopKey DesktopKeyFor(SDL_Scancode scancode) {
   switch (scancode) {
   case SDL_SCANCODE_F11:

@@ -11,6 +11,8 @@ void MapKeyLevels(const Uint8 *sdlState, int sdlKeyCount, BYTE keys[256]);
 
 enum class DialogKey { None, Accept, Dismiss };
 DialogKey DialogKeyFor(SDL_Scancode scancode);
+// A gamepad's A answers as Enter does, B as Escape.
+DialogKey DialogKeyForButton(Uint8 button);
 
 // Keys the game never reads.
 enum class DesktopKey { None, ToggleFullScreen, Screenshot };

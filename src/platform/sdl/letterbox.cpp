@@ -38,6 +38,14 @@ PicturePoint MapToPicture(const Placement &placement, double outputX, double out
   return {std::clamp(x, 0, p.width - 1), std::clamp(y, 0, p.height - 1)};
 }
 
+void MapFromPicture(const Placement &placement, PicturePoint point, double &outputX,
+                    double &outputY) {
+  const PixelRect &a = placement.area;
+  const PixelSize &p = placement.picture;
+  outputX = a.x + (point.x + 0.5) * a.width / std::max(p.width, 1);
+  outputY = a.y + (point.y + 0.5) * a.height / std::max(p.height, 1);
+}
+
 PixelSize FitWindow(PixelSize usable) {
   if (usable.width >= kGamePicture.width && usable.height >= kGamePicture.height)
     return kGamePicture;

@@ -33,6 +33,9 @@ Placement PlacePicture(PixelSize output, PixelSize picture);
 // An output position (bars included) as the picture pixel under it, clamped to the
 // picture's edges.
 PicturePoint MapToPicture(const Placement &placement, double outputX, double outputY);
+// The way there: the output position at the middle of a picture pixel.
+void MapFromPicture(const Placement &placement, PicturePoint point, double &outputX,
+                    double &outputY);
 
 // The window for --window: the game's size, or the largest 4:3 size that fits a
 // smaller usable desktop area.

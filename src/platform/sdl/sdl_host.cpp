@@ -98,7 +98,8 @@ bool SdlHost::TakeEvents() {
 void SdlHost::Hold() {
   if (!hooks_)
     return;
-  while (hooks_->HoldsGame()) {
+  // A close request of the system (SIGTERM) goes to the game at once.
+  while (hooks_->HoldsGame() && !closePosted_) {
     RefreshOverlay();
     SDL_Event event;
     // Woken now and then, for what the hooks show changing with time.
@@ -107,7 +108,7 @@ void SdlHost::Hold() {
     do {
       if (!hooks_->TakeEvent(event))
         HeldEvent(event);
-    } while (hooks_->HoldsGame() && SDL_PollEvent(&event));
+    } while (hooks_->HoldsGame() && !closePosted_ && SDL_PollEvent(&event));
   }
   RefreshOverlay();
 }
@@ -259,6 +260,11 @@ bool SdlHost::PostPointer(UINT message, int windowX, int windowY) {
   return Post(message, 0, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
 }
 
+void SdlHost::MovePointer(int x, int y) {
+  if (window_)
+    window_->WarpPointer({x, y});
+}
+
 bool SdlHost::PostPointerWhereItIs() {
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);
@@ -392,6 +398,11 @@ std::optional<int> SdlHost::DialogEvent(QuestionDialog &dialog, SdlWindow &windo
     return std::nullopt;
   case SDL_KEYUP:
     return input.KeyReleased(DialogKeyFor(event.key.keysym.scancode));
+  case SDL_CONTROLLERBUTTONDOWN:
+    input.KeyPressed(DialogKeyForButton(event.cbutton.button));
+    return std::nullopt;
+  case SDL_CONTROLLERBUTTONUP:
+    return input.KeyReleased(DialogKeyForButton(event.cbutton.button));
   default:
     return std::nullopt;
   }

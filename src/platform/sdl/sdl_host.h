@@ -49,6 +49,9 @@ public:
   bool Start(std::string &reason);
   // What is added around the game; none by default. Kept, not owned.
   void SetHooks(HostHooks *hooks) { hooks_ = hooks; }
+  // The system's pointer over a pixel of the game's picture; the game hears of it as
+  // of any move.
+  void MovePointer(int x, int y);
 
   void Idle() override;
   DWORD Now() override { return SDL_GetTicks(); }

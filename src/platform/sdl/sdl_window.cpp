@@ -242,11 +242,25 @@ PixelSize SdlWindow::WindowSize() const {
   return {width, height};
 }
 
-PicturePoint SdlWindow::ToPicture(int windowX, int windowY) const {
+// Window coordinates are output pixels divided by the display's scale (HiDPI).
+void SdlWindow::WindowScale(double &x, double &y) const {
   int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  const double scaleX = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1;
-  const double scaleY = windowHeight > 0 ? static_cast<double>(outputHeight) / windowHeight : 1;
+  x = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1;
+  y = windowHeight > 0 ? static_cast<double>(outputHeight) / windowHeight : 1;
+}
+
+PicturePoint SdlWindow::ToPicture(int windowX, int windowY) const {
+  double scaleX = 1, scaleY = 1;
+  WindowScale(scaleX, scaleY);
   return MapToPicture(Place(), (windowX + 0.5) * scaleX, (windowY + 0.5) * scaleY);
+}
+
+void SdlWindow::WarpPointer(PicturePoint point) {
+  double scaleX = 1, scaleY = 1, outputX = 0, outputY = 0;
+  WindowScale(scaleX, scaleY);
+  MapFromPicture(Place(), point, outputX, outputY);
+  SDL_WarpMouseInWindow(window_, static_cast<int>(outputX / scaleX),
+                        static_cast<int>(outputY / scaleY));
 }

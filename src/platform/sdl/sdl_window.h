@@ -48,6 +48,8 @@ public:
   }
   // A pointer position in window coordinates as a pixel of the picture.
   PicturePoint ToPicture(int windowX, int windowY) const;
+  // The system's pointer put over a pixel of the picture.
+  void WarpPointer(PicturePoint point);
   // The game's picture that Show last showed.
   PixelView Shown() const {
     return {shown_.data(), shownSize_.width, shownSize_.height, shownSize_.width};
@@ -62,6 +64,7 @@ private:
   void Keep(const PixelView &picture);
   void Upload(const PixelView &picture);
   PixelSize OutputSize() const;
+  void WindowScale(double &x, double &y) const;
   Placement Place() const;
 
   SDL_Window *window_;

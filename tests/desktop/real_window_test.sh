@@ -10,13 +10,13 @@
 # window's pictures are compared with what the scripted runner draws for the same input.
 #
 # usage: real_window_test.sh VNPLAYER STORY_DIR ARTIFACT_DIR
-# Exits 77 (skipped) when Xvfb, xdotool, xlogo or ImageMagick is missing.
+# Exits 77 (skipped) when Xvfb, xdotool, xlogo, python3 or ImageMagick is missing.
 set -u
 vnplayer=$1
 story=$2
 out=$3
 
-for tool in Xvfb xdotool xlogo import convert compare; do
+for tool in Xvfb xdotool xlogo python3 import convert compare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed"
     exit 77

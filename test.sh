@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the project's tests (with the
-# long runs), the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# a minute of each fuzz target (longer runs: fuzz/fuzz.sh).
+# long runs), the Debian package, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a minute of each fuzz target (longer runs: fuzz/fuzz.sh).
 set -eu
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
@@ -10,6 +10,9 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The Debian package, built as a user builds it, its files and lintian; kept in build/package.
+tests/package/check_package.sh build/package
 
 # Leaks count as failures, except those of the system libraries named in the file. The
 # desktop test draws with SDL's own software renderer, which is what the player picks

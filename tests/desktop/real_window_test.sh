@@ -159,6 +159,8 @@ find_window || no_window appeared play
 [ "$(xdotool getwindowname "$window")" = "ウィンドウ" ] || fail "window title: $(xdotool getwindowname "$window")"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "window size ${WIDTH}x${HEIGHT}"
+# The class the menu entry names.
+xdotool search --classname '^vnplayer$' | grep -qx "$window" || fail "the window's class is not vnplayer"
 xdotool windowfocus --sync "$window" 2>/dev/null
 
 xdotool mousemove --window "$window" 20 20

@@ -10,6 +10,7 @@
 #include "platform/sdl/question_dialog.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/video_drivers.h"
+#include "platform/sdl/window_identity.h"
 #include "platform/sdl/x11_gone_windows.h"
 #include "platform/win32.h"
 
@@ -29,6 +30,7 @@ bool SdlHost::Start(std::string &reason) {
   setenv("XCOMPOSEFILE", "/dev/null", 1);
   LetGoMessagesToGoneWindows();
   SkipUnreachableWayland();
+  NameTheWindowClass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     reason = SDL_GetError();
     return false;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/sdl/window_identity.h"
+
 namespace {
 
 constexpr PixelSize kMinimumWindow{320, 240};
@@ -99,6 +101,7 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenPlain(const std::string &titleUtf8, Pi
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Wrap(SDL_Window *window, PixelSize picture) {
+  GiveWindowTheIcon(window);
   SDL_Renderer *renderer = CreateRenderer(window);
   if (!renderer) {
     SDL_DestroyWindow(window);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the project's tests (with the
-# long runs), the Debian package, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a minute of each fuzz target (longer runs: fuzz/fuzz.sh).
+# long runs), a Release build that must give no warning, the Debian package, the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a minute of each fuzz
+# target (longer runs: fuzz/fuzz.sh).
 set -eu
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
@@ -10,6 +11,11 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVN_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The build type most users pick: its inliner sees more, and warns of more.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Werror \
+  -DBUILD_TESTING=OFF -DVN_BENCHMARKS=OFF >/dev/null
+cmake --build build-release -j"$jobs"
 
 # The Debian package, built as a user builds it, its files and lintian; kept in build/package.
 tests/package/check_package.sh build/package

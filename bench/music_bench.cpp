@@ -6,10 +6,10 @@
 
 #include "core/game_state.h"
 #include "music/background_music.h"
+#include "platform/dmusic/performance_state.h"
+#include "platform/dmusic/soundfont.h"
 #include "platform/files.h"
 #include "platform/headless/headless_host.h"
-#include "platform/music_objects.h"
-#include "platform/music_soundfont.h"
 #include "support/midi_writer.h"
 #include "support/temp_dir.h"
 
@@ -94,7 +94,7 @@ BENCHMARK(BM_InitMusic)->Iterations(20)->Unit(benchmark::kMicrosecond);
 void BM_StartSceneMusic(benchmark::State &state) {
   MusicBench bench;
   InitMusic();
-  musicPerformance->Inner().synth->WaitUntilReady();
+  musicPerformance->Internals().synth->WaitUntilReady();
   for (auto _ : state) {
     StartSceneMusic();
     bench.host.music.clear();

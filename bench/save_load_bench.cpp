@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int savedRecord = 3000;
+constexpr int kSavedRecord = 3000;
 
 class LongStory : public BenchGame {
 public:
@@ -24,12 +24,12 @@ public:
       dir.Write(name,
                 EncodeBmp24(404, 572, [](int x, int y) { return KeyedColour(0xE0C0A0, x, y); }));
     std::string records;
-    for (int i = 0; i <= savedRecord; ++i)
+    for (int i = 0; i <= kSavedRecord; ++i)
       records += Sjis("ページ") + " bmp\\bg" + std::to_string(i % 2) + ".bmp 0 0 0 0 0 bmp\\ch" +
                  std::to_string(i % 2) + ".bmp E S 0\n";
     dir.Write("txt/scn01.txt", records);
     dir.Write("save/save.txt",
-              std::to_string(savedRecord) + " 0 bmp\\bg0.bmp bmp\\ch0.bmp E midi\\a.mid 0");
+              std::to_string(kSavedRecord) + " 0 bmp\\bg0.bmp bmp\\ch0.bmp E midi\\a.mid 0");
     Start();
   }
 };
@@ -38,7 +38,7 @@ void LoadSaveAtRecord3000(benchmark::State &state) {
   LongStory story;
   for (auto _ : state) {
     LoadSavedGame();
-    if (game.recordIndex != savedRecord + 1)
+    if (game.recordIndex != kSavedRecord + 1)
       state.SkipWithError("the load did not reach the saved record");
   }
 }

@@ -10,8 +10,8 @@
 #include <thread>
 #include <time.h>
 
-#include "platform/music_soundfont.h"
-#include "platform/music_synth.h"
+#include "platform/dmusic/soundfont.h"
+#include "platform/dmusic/synth.h"
 #include "platform/sdl/audio_output.h"
 
 namespace {
@@ -34,17 +34,18 @@ double ProcessSeconds() {
 void BM_SynthInRealTime(benchmark::State &state) {
   const std::string piece = std::string(VN_DEMO_STORY) + "/" + pieces[state.range(0)];
   const auto file = ReadPiece(piece);
-  const auto soundFont = FindSoundFont();
-  if (!file || !soundFont) {
+  std::string complaint;
+  const auto soundFonts = SoundFontsInOrder(CurrentSoundFontSearch(), complaint);
+  if (!file || soundFonts.empty()) {
     state.SkipWithError("no piece or no soundfont");
     return;
   }
-  state.SetLabel(pieces[state.range(0)] + std::string(" with ") + *soundFont);
-  MusicSynth synth(*soundFont);
+  state.SetLabel(pieces[state.range(0)] + std::string(" with ") + soundFonts.front());
+  MusicSynth synth(SoundFontSearch{soundFonts.front(), "", "", ""});
   synth.WaitUntilReady();
   AudioOutput output;
   output.Attach(&synth);
-  synth.Play(file, MusicSynth::endless);
+  synth.Play(file, MusicSynth::kEndless);
   // What the first notes' samples cost to load is start-up, not playing.
   std::this_thread::sleep_for(std::chrono::seconds(1));
   for (auto _ : state) {

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/encoding.h"
-#include "platform/font_face.h"
-#include "platform/font_matching.h"
 #include "platform/gdi.h"
+#include "platform/gdi/font_face.h"
+#include "platform/gdi/font_matching.h"
 #include "unit/text_pixels.h"
 
 namespace {

@@ -21,8 +21,11 @@ for target in $targets; do
   mkdir -p "build-fuzz/found/$target" build-fuzz/findings
   inputs="fuzz/corpus/$target"
   [ -d "fuzz/regressions/$target" ] && inputs="$inputs fuzz/regressions/$target"
+  # A MIDI file the synth cannot get past hangs the input: a finding after 2 s.
+  options=
+  [ "$target" = midi ] && options=-timeout=2
   # shellcheck disable=SC2086
-  build-fuzz/fuzz_"$target" -fork="$workers" -max_total_time="$seconds" \
+  nice -n 10 build-fuzz/fuzz_"$target" -fork="$workers" -max_total_time="$seconds" $options \
     -artifact_prefix="build-fuzz/findings/$target-" "build-fuzz/found/$target" $inputs \
     >"build-fuzz/$target.log" 2>&1 &
   echo $! >"build-fuzz/$target.pid"

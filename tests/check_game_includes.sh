@@ -1,11 +1,12 @@
 #!/bin/sh
-# The game knows only the platform layer: no SDL, FluidSynth, FreeType, fontconfig,
-# POSIX or clock header in its folders.
+# The game knows only the platform layer's seam: no SDL, FluidSynth, FreeType,
+# fontconfig, POSIX or clock header in its folders, and none of a platform service's
+# insides (platform/<service>/).
 src=${1:?usage: check_game_includes.sh SRC_DIR}
-found=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL|fluidsynth|ft2build|freetype|fontconfig|unistd\.h|dirent\.h|sys/|chrono|ctime|time\.h)' \
+found=$(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL|fluidsynth|ft2build|freetype|fontconfig|unistd\.h|dirent\.h|sys/|chrono|ctime|time\.h|platform/[^"/]+/)' \
   "$src"/core "$src"/scenario "$src"/display "$src"/input "$src"/save "$src"/music -r)
 if [ -n "$found" ]; then
-  echo "game code includes a host header:"
+  echo "game code includes a host header or a platform service's insides:"
   echo "$found"
   exit 1
 fi

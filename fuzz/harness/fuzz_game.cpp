@@ -20,7 +20,7 @@
 namespace {
 
 // A timed hold of 2 s ends within a few frames.
-constexpr DWORD frameTick = 250;
+constexpr DWORD kFrameTick = 250;
 
 std::string Picture(uint32_t rgb, bool blackTopLeft) {
   return EncodeBmp24(8, 8,
@@ -96,9 +96,16 @@ void FuzzGame::RunFrames(int frames) {
       continue;
     }
     RunFrame();
-    host.clock += frameTick;
+    host.clock += kFrameTick;
     --frames;
   }
+}
+
+void FuzzGame::HandleMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+    if (message.message != WM_QUIT)
+      DispatchMessageA(&message);
 }
 
 void FuzzGame::Settle(int limit) {

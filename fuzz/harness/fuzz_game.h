@@ -34,6 +34,8 @@ public:
   bool StartUp();
   // The message loop for `frames` frames.
   void RunFrames(int frames);
+  // The messages waiting, and no frame.
+  void HandleMessages();
   // Frames until no transition runs, at most `limit`.
   void Settle(int limit);
 

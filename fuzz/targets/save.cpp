@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int transitionFrames = 64;
+constexpr int kTransitionFrames = 64;
 
 // The markers are Shift-JIS: "＾" (81 4F) on the choice page, "＠" (81 97) on the
 // picture-only page.
@@ -42,12 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   game.inGame = 1;
   game.titleSelection = 1;
   LoadSavedGame();
-  run.Settle(transitionFrames);
+  run.Settle(kTransitionFrames);
   run.RunFrames(1);
   LPARAM text = MAKELPARAM(300, 200);
   PostMessageA(game.mainWindow, WM_LBUTTONDOWN, 0, text);
   run.RunFrames(1);
-  run.Settle(transitionFrames);
+  run.Settle(kTransitionFrames);
   run.RunFrames(1);
   return 0;
 }

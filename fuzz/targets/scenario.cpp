@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int turns = 6;
-constexpr int transitionFrames = 64;
+constexpr int kTurns = 6;
+constexpr int kTransitionFrames = 64;
 
 // Inside the picture, away from the command bar: the text, then each answer's band.
-constexpr WORD clickPlaces[][2] = {{300, 200}, {300, 445}, {300, 470}, {300, 495}};
+constexpr WORD kClickPlaces[][2] = {{300, 200}, {300, 445}, {300, 470}, {300, 495}};
 
 void Click(FuzzGame &run, const WORD (&place)[2]) {
   LPARAM at = MAKELPARAM(place[0], place[1]);
@@ -24,7 +24,7 @@ void Click(FuzzGame &run, const WORD (&place)[2]) {
   run.RunFrames(1);
   PostMessageA(game.mainWindow, WM_LBUTTONDOWN, 0, at);
   run.RunFrames(1);
-  run.Settle(transitionFrames);
+  run.Settle(kTransitionFrames);
 }
 
 } // namespace
@@ -37,14 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     return 0;
   StartNewGame();
   game.titleSelection = 1;
-  run.Settle(transitionFrames);
+  run.Settle(kTransitionFrames);
   run.RunFrames(1);
-  run.Settle(transitionFrames);
-  for (int turn = 0; turn < turns; ++turn)
-    Click(run, clickPlaces[turn % 4]);
+  run.Settle(kTransitionFrames);
+  for (int turn = 0; turn < kTurns; ++turn)
+    Click(run, kClickPlaces[turn % 4]);
   WriteSaveFile();
   LoadSavedGame();
-  run.Settle(transitionFrames);
+  run.Settle(kTransitionFrames);
   run.RunFrames(1);
   return 0;
 }

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/headless/script.h"
+#include "runner/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char *>(data), size));

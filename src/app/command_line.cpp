@@ -1,14 +1,24 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/faults.h"
 
+namespace {
+
 const char *const usageText =
     "Usage:\n"
-    "  vnplayer [--window] [GAME_DIR]\n"
+    "  vnplayer [--window | --fullscreen] [--volume N] [--soundfont FILE] [--faithful]\n"
+    "           [GAME_DIR]\n"
     "      Play the story in GAME_DIR (default: the current directory), full screen\n"
-    "      or, with --window, in a window.\n"
+    "      or in a window, the music at N per cent (0 to 100) with the General MIDI\n"
+    "      soundfont FILE (.sf2 or .sf3). Without them, the settings file decides;\n"
+    "      the keys + and - change the volume and M mutes, F11 toggles\n"
+    "      full screen, and what was changed is remembered there. --faithful takes\n"
+    "      the keys, buttons and wheel exactly as the original program did: no\n"
+    "      backlog, no auto-advance, Enter a page a frame, Escape leaving at once.\n"
+    "      F1 shows the keys.\n"
     "  vnplayer --headless [--fail OP]... [--log-opens] --script FILE [GAME_DIR]\n"
     "      Run the story without a window, driven by the commands in FILE, and print\n"
     "      what happens as JSON lines. --fail OP makes a platform operation fail from\n"
@@ -18,8 +28,6 @@ const char *const usageText =
     "      draws the story's pages and branches into FILE.svg.\n"
     "  vnplayer --help\n"
     "  vnplayer --version\n";
-
-namespace {
 
 void SetMode(CommandLine &line, RunMode mode, const std::string &option) {
   if (line.mode != RunMode::Desktop && line.mode != mode)
@@ -43,11 +51,34 @@ void CheckCombination(const CommandLine &line) {
     throw UsageError("--fail, --log-opens and --script go with --headless");
   if (line.mode != RunMode::Check && !line.graphFile.empty())
     throw UsageError("--graph goes with --check");
-  if (line.mode != RunMode::Desktop && line.windowed)
-    throw UsageError("--window goes only with playing the story");
+  const bool desktopOptions = line.fullScreen || line.volume || line.soundFont || line.faithful;
+  if (line.mode != RunMode::Desktop && desktopOptions)
+    throw UsageError("--window, --fullscreen, --volume, --soundfont and --faithful go only with "
+                     "playing the story");
+}
+
+void SetFullScreen(CommandLine &line, bool fullScreen) {
+  if (line.fullScreen && *line.fullScreen != fullScreen)
+    throw UsageError("--window and --fullscreen cannot be combined");
+  line.fullScreen = fullScreen;
+}
+
+int Volume(const std::string &text) {
+  int volume = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), volume);
+  if (error != std::errc() || end != text.data() + text.size() || volume < 0 || volume > 100)
+    throw UsageError("--volume: \"" + text + "\" is not a number from 0 to 100");
+  return volume;
 }
 
 } // namespace
+
+std::string UsageText(const std::string &settingsPath) {
+  return usageText +
+         (settingsPath.empty()
+              ? std::string("Settings: none (neither XDG_CONFIG_HOME nor HOME is set)\n")
+              : "Settings: " + settingsPath + "\n");
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
   CommandLine line;
@@ -63,8 +94,14 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
       line.mode = argument == "--version" ? RunMode::Version : RunMode::Help;
       return line;
     }
-    if (argument == "--window")
-      line.windowed = true;
+    if (argument == "--window" || argument == "--fullscreen")
+      SetFullScreen(line, argument == "--fullscreen");
+    else if (argument == "--faithful")
+      line.faithful = true;
+    else if (argument == "--volume")
+      line.volume = Volume(value());
+    else if (argument == "--soundfont")
+      line.soundFont = value();
     else if (argument == "--headless")
       SetMode(line, RunMode::Headless, argument);
     else if (argument == "--check")

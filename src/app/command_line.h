@@ -1,6 +1,7 @@
 // The program's command line.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,7 +10,11 @@ enum class RunMode { Desktop, Headless, Check, Help, Version };
 
 struct CommandLine {
   RunMode mode = RunMode::Desktop;
-  bool windowed = false;
+  // Desktop only; what is not given comes from the settings file.
+  std::optional<bool> fullScreen;
+  std::optional<int> volume;
+  std::optional<std::string> soundFont;
+  bool faithful = false; // the desktop without its reader comforts
   std::vector<std::string> faults;
   bool logOpens = false;
   std::string scriptFile;
@@ -25,4 +30,5 @@ struct UsageError : std::runtime_error {
 // Throws UsageError.
 CommandLine ParseCommandLine(const std::vector<std::string> &arguments);
 
-extern const char *const usageText;
+// Names the settings file at `settingsPath`, or says there is none when it is empty.
+std::string UsageText(const std::string &settingsPath);

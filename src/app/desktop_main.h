@@ -3,5 +3,7 @@
 
 #include <string>
 
+#include "app/command_line.h"
+
 // Returns the process's exit status.
-int RunDesktop(bool windowed, const std::string &gameDirectory);
+int RunDesktop(const CommandLine &line, const std::string &gameDirectory);

@@ -4,18 +4,18 @@
 
 #include "app/command_line.h"
 #include "app/desktop_main.h"
-#include "app/game_directory.h"
-#include "app/headless_main.h"
+#include "app/desktop_settings.h"
 #include "checker/story_checker.h"
 #include "checker/story_directory.h"
 #include "platform/files.h"
+#include "runner/headless_main.h"
 
 namespace {
 
 int Play(const CommandLine &line) {
   switch (line.mode) {
   case RunMode::Help:
-    std::cout << usageText;
+    std::cout << UsageText(RememberedSettings().Path());
     return 0;
   case RunMode::Version:
     std::cout << "vnplayer " << VNPLAYER_VERSION << "\n";
@@ -34,7 +34,7 @@ int Play(const CommandLine &line) {
     std::cerr << "vnplayer: " << NotAStoryMessage(line.gameDirectory) << "\n";
     return 2;
   }
-  return RunDesktop(line.windowed, GameDirectory());
+  return RunDesktop(line, GameDirectory());
 }
 
 } // namespace
@@ -52,7 +52,7 @@ int main(int argc, char **argv) {
     CloseGameFiles();
     return code;
   } catch (const UsageError &error) {
-    std::cerr << "vnplayer: " << error.what() << "\n" << usageText;
+    std::cerr << "vnplayer: " << error.what() << "\n" << UsageText(RememberedSettings().Path());
     return 2;
   }
 }

@@ -35,7 +35,7 @@ int Diagnostics::WarningCount() const {
 std::string FormatDiagnostic(const Diagnostic &diagnostic) {
   std::string where = diagnostic.file;
   if (diagnostic.line > 0)
-    where += ":" + std::to_string(diagnostic.line);
+    where.append(":").append(std::to_string(diagnostic.line));
   const char *severity = diagnostic.severity == Severity::Error ? "error" : "warning";
   return where + ": " + severity + ": " + diagnostic.message;
 }

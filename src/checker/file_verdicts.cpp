@@ -1,36 +1,42 @@
 #include "checker/file_verdicts.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <optional>
 
-#include "platform/bitmap_file.h"
-#include "platform/music_midi_file.h"
+#include "platform/dmusic/midi_file.h"
+#include "platform/files.h"
+#include "platform/gdi/bitmap_decoder.h"
 
 namespace {
 
-std::optional<std::string> ReadWhole(const std::string &hostPath) {
-  std::ifstream in(hostPath, std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad())
-    return std::nullopt;
-  return bytes;
+// The refusal of the game's file layer, or what the decoder says.
+template <typename Decodes>
+std::string Problem(const std::string &hostPath, size_t maxBytes, Decodes decodes,
+                    const char *undecodable) {
+  HostFile file = ReadHostFile(hostPath, maxBytes);
+  if (!file.bytes)
+    return RefusalText(file.refusal);
+  return decodes(*file.bytes) ? "" : undecodable;
 }
 
-bool Decodes(const std::string &hostPath) {
-  auto bytes = ReadWhole(hostPath);
-  return bytes && std::unique_ptr<BitmapObject>(DecodeBitmapFile(*bytes)) != nullptr;
+std::string PictureVerdict(const std::string &hostPath) {
+  return Problem(
+      hostPath, kMaxPictureFileBytes,
+      [](const std::string &bytes) {
+        return std::unique_ptr<BitmapObject>(DecodeBitmapFile(bytes)) != nullptr;
+      },
+      "does not decode as a bitmap");
 }
 
-bool IsMidiFile(const std::string &hostPath) {
-  auto bytes = ReadWhole(hostPath);
-  return bytes && ReadMidiFileShape(*bytes).has_value();
+std::string MusicVerdict(const std::string &hostPath) {
+  return Problem(
+      hostPath, kMaxMusicFileBytes,
+      [](const std::string &bytes) { return ReadMidiFileShape(bytes).has_value(); },
+      "is not a standard MIDI file");
 }
 
-bool Cached(std::map<std::string, bool> &cache, const std::string &hostPath,
-            bool (*verdict)(const std::string &)) {
-  auto [entry, added] = cache.try_emplace(hostPath, false);
+std::string Cached(std::map<std::string, std::string> &cache, const std::string &hostPath,
+                   std::string (*verdict)(const std::string &)) {
+  auto [entry, added] = cache.try_emplace(hostPath);
   if (added)
     entry->second = verdict(hostPath);
   return entry->second;
@@ -38,10 +44,10 @@ bool Cached(std::map<std::string, bool> &cache, const std::string &hostPath,
 
 } // namespace
 
-bool FileVerdicts::PictureDecodes(const std::string &hostPath) {
-  return Cached(pictures_, hostPath, Decodes);
+std::string FileVerdicts::PictureProblem(const std::string &hostPath) {
+  return Cached(pictures_, hostPath, PictureVerdict);
 }
 
-bool FileVerdicts::MusicDecodes(const std::string &hostPath) {
-  return Cached(music_, hostPath, IsMidiFile);
+std::string FileVerdicts::MusicProblem(const std::string &hostPath) {
+  return Cached(music_, hostPath, MusicVerdict);
 }

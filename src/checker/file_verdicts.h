@@ -7,11 +7,12 @@
 
 class FileVerdicts {
 public:
-  // Host paths of files that exist.
-  bool PictureDecodes(const std::string &hostPath);
-  bool MusicDecodes(const std::string &hostPath);
+  // Host paths of files that exist. What is wrong with the file ("does not decode as a
+  // bitmap", "is too large"), or nothing.
+  std::string PictureProblem(const std::string &hostPath);
+  std::string MusicProblem(const std::string &hostPath);
 
 private:
-  std::map<std::string, bool> pictures_;
-  std::map<std::string, bool> music_;
+  std::map<std::string, std::string> pictures_;
+  std::map<std::string, std::string> music_;
 };

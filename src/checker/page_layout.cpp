@@ -2,10 +2,10 @@
 
 namespace {
 
-constexpr int glyphsPerLine = 24;
-constexpr std::string_view lineBreakMarker = "\x81\x96";   // ＊
-constexpr std::string_view pictureOnlyMarker = "\x81\x97"; // ＠
-constexpr std::string_view choiceMarker = "\x81\x4F";      // ＾
+constexpr int kGlyphsPerLine = 24;
+constexpr std::string_view kLineBreakMarker = "\x81\x96";   // ＊
+constexpr std::string_view kPictureOnlyMarker = "\x81\x97"; // ＠
+constexpr std::string_view kChoiceMarker = "\x81\x4F";      // ＾
 
 // At most two bytes; the field ends at its first zero byte, as the game's string does.
 std::string_view GlyphAt(std::string_view text, size_t index) {
@@ -22,20 +22,20 @@ PageLayout LayOutPage(std::string_view text) {
   for (size_t index = 0; index <= text.size(); index += 2, ++column) {
     std::string_view glyph = GlyphAt(text, index);
     auto consume = [&] { glyph = GlyphAt(text, index += 2); };
-    if (glyph == lineBreakMarker) {
+    if (glyph == kLineBreakMarker) {
       consume();
       ++line;
       column = 0;
     }
-    if (column >= glyphsPerLine) {
+    if (column >= kGlyphsPerLine) {
       ++line;
       column = 0;
     }
-    if (glyph == pictureOnlyMarker) {
+    if (glyph == kPictureOnlyMarker) {
       consume();
       page.pictureOnly = true;
     }
-    if (glyph == choiceMarker) {
+    if (glyph == kChoiceMarker) {
       consume();
       page.choice = true;
       ++line;

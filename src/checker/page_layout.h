@@ -6,7 +6,7 @@
 
 // The message window holds this many lines: the first at y 441, then one every 26
 // pixels, 25 high, above the window's bottom at y 575.
-constexpr int messageWindowLines = 5;
+constexpr int kMessageWindowLines = 5;
 
 struct PageLayout {
   bool choice = false;      // a choice marker was consumed

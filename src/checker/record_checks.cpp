@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int backgroundField = 1;
-constexpr int choiceCountField = 6;
-constexpr int characterField = 7;
-constexpr int musicField = 9;
+constexpr int kBackgroundField = 1;
+constexpr int kChoiceCountField = 6;
+constexpr int kCharacterField = 7;
+constexpr int kMusicField = 9;
 
 bool CanBeAnswered(int32_t choiceCount) {
   return choiceCount == 2 || choiceCount == 3;
@@ -19,13 +19,13 @@ bool CanBeAnswered(int32_t choiceCount) {
 
 // Single-byte characters, shown to a point.
 std::string QuotedSingles(const std::string &singles) {
-  constexpr size_t shown = 16;
-  std::string more = singles.size() > shown ? "…" : "";
-  return "\"" + Cp932ToUtf8Lossy(singles.substr(0, shown)) + more + "\"";
+  constexpr size_t kShown = 16;
+  std::string more = singles.size() > kShown ? "…" : "";
+  return std::string("\"").append(Cp932ToUtf8Lossy(singles.substr(0, kShown))).append(more) + "\"";
 }
 
 std::string Quoted(const std::string &cp932) {
-  return "\"" + Cp932ToUtf8Lossy(cp932) + "\"";
+  return std::string("\"").append(Cp932ToUtf8Lossy(cp932)) + "\"";
 }
 
 std::string NameProblem(NameStatus status) {
@@ -51,9 +51,9 @@ std::string NameProblem(NameStatus status) {
 RecordFlow RecordChecker::Check(const StoryRecord &record) {
   PageLayout page = LayOutPage(record.text);
   CheckText(record, page.Lines());
-  CheckName(record, backgroundField, "background", record.background, false);
-  CheckName(record, characterField, "character", record.character, false);
-  CheckName(record, musicField, "music", record.music, true);
+  CheckName(record, kBackgroundField, "background", record.background, false);
+  CheckName(record, kCharacterField, "character", record.character, false);
+  CheckName(record, kMusicField, "music", record.music, true);
   CheckCounts(record);
   if (page.choice)
     CheckChoice(record, page);
@@ -63,7 +63,7 @@ RecordFlow RecordChecker::Check(const StoryRecord &record) {
   flow.choice = page.choice;
   flow.answers = CanBeAnswered(record.choiceCount) ? record.choiceCount : 3;
   flow.stuck =
-      page.choice && record.fieldCount > choiceCountField && !CanBeAnswered(record.choiceCount);
+      page.choice && record.fieldCount > kChoiceCountField && !CanBeAnswered(record.choiceCount);
   std::copy(std::begin(record.branchSkip), std::end(record.branchSkip), flow.branchSkip);
   return flow;
 }
@@ -80,17 +80,17 @@ void RecordChecker::Report(Severity severity, const StoryRecord &record,
 void RecordChecker::CheckText(const StoryRecord &record, int lines) {
   SingleByteUse singles = FindSingleByteCharacters(record.text);
   if (!singles.characters.empty() || singles.shifted) {
-    std::string what = singles.characters.empty()
-                           ? "text has an odd number of bytes"
-                           : "text has single-byte characters " + QuotedSingles(singles.characters);
+    std::string what = singles.characters.empty() ? "text has an odd number of bytes"
+                                                  : std::string("text has single-byte characters ")
+                                                        .append(QuotedSingles(singles.characters));
     Report(Severity::Warning, record,
            what + (singles.shifted ? "; the layout shifts by one byte after them"
                                    : "; two of them share one glyph cell"));
   }
-  if (lines > messageWindowLines)
+  if (lines > kMessageWindowLines)
     Report(Severity::Warning, record,
            "text runs to " + std::to_string(lines) + " lines, below the message window (" +
-               std::to_string(messageWindowLines) + " lines fit)");
+               std::to_string(kMessageWindowLines) + " lines fit)");
 }
 
 // A name cut to its field has been reported already.
@@ -99,10 +99,10 @@ void RecordChecker::CheckName(const StoryRecord &record, int field, const char *
   if (record.fieldCount <= field || record.overlong[static_cast<size_t>(field)] ||
       IsNameKeyword(name))
     return;
-  std::string named = std::string(role) + " " + Quoted(name);
+  std::string named = std::string(role).append(" ").append(Quoted(name));
   NameLookup lookup = LookUpGameName(name);
   if (lookup.status != NameStatus::Found) {
-    const bool textRest = field == backgroundField && LooksLikeTextRest(name);
+    const bool textRest = field == kBackgroundField && LooksLikeTextRest(name);
     Report(Severity::Error, record,
            named + " " + NameProblem(lookup.status) + (textRest ? spaceHint : ""));
     return;
@@ -110,10 +110,10 @@ void RecordChecker::CheckName(const StoryRecord &record, int field, const char *
   if (!lookup.caseOnlyMatch.empty())
     Report(Severity::Warning, record,
            named + " matches \"" + lookup.caseOnlyMatch + "\" only when case is ignored");
-  if (music && !verdicts.MusicDecodes(lookup.hostPath))
-    Report(Severity::Error, record, named + " is not a standard MIDI file");
-  if (!music && !verdicts.PictureDecodes(lookup.hostPath))
-    Report(Severity::Error, record, named + " does not decode as a bitmap");
+  std::string problem =
+      music ? verdicts.MusicProblem(lookup.hostPath) : verdicts.PictureProblem(lookup.hostPath);
+  if (!problem.empty())
+    Report(Severity::Error, record, named + " " + problem);
 }
 
 void RecordChecker::CheckCounts(const StoryRecord &record) {
@@ -125,7 +125,7 @@ void RecordChecker::CheckCounts(const StoryRecord &record) {
 }
 
 void RecordChecker::CheckChoice(const StoryRecord &record, const PageLayout &page) {
-  if (record.fieldCount <= choiceCountField)
+  if (record.fieldCount <= kChoiceCountField)
     return;
   std::string count = std::to_string(record.choiceCount);
   if (!CanBeAnswered(record.choiceCount)) {

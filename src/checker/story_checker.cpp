@@ -1,10 +1,7 @@
 #include "checker/story_checker.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <optional>
 
 #include "checker/file_verdicts.h"
 #include "checker/game_names.h"
@@ -47,10 +44,14 @@ struct StoryChecker {
       diagnostics.Warning(name, 0,
                           std::string(role) + " matches \"" + lookup.caseOnlyMatch +
                               "\" only when case is ignored");
-    if (music && !verdicts.MusicDecodes(lookup.hostPath))
-      diagnostics.Warning(name, 0, std::string(role) + " is not a standard MIDI file");
-    if (!music && !verdicts.PictureDecodes(lookup.hostPath))
-      diagnostics.Error(name, 0, std::string(role) + " does not decode as a bitmap");
+    std::string problem =
+        music ? verdicts.MusicProblem(lookup.hostPath) : verdicts.PictureProblem(lookup.hostPath);
+    if (problem.empty())
+      return;
+    if (music)
+      diagnostics.Warning(name, 0, std::string(role) + " " + problem);
+    else
+      diagnostics.Error(name, 0, std::string(role) + " " + problem);
   }
 
   void CheckScenarioFile(const char *name) {
@@ -59,19 +60,22 @@ struct StoryChecker {
     file.name = name;
     size_t firstReport = diagnostics.Size();
     NameLookup lookup = LookUpGameName(GameName(name));
-    std::ifstream in(lookup.hostPath, std::ios::binary);
-    if (lookup.status != NameStatus::Found || !in) {
+    if (lookup.status != NameStatus::Found) {
       diagnostics.Error(name, 0, "scenario file not found");
+      return;
+    }
+    HostFile in = ReadHostFile(lookup.hostPath, kMaxScenarioFileBytes);
+    if (!in.bytes) {
+      diagnostics.Error(name, 0, std::string("scenario file ") + RefusalText(in.refusal));
       return;
     }
     if (!lookup.caseOnlyMatch.empty())
       diagnostics.Warning(name, 0,
                           "scenario file matches \"" + lookup.caseOnlyMatch +
                               "\" only when case is ignored");
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!InShiftJis(name, bytes))
+    if (!InShiftJis(name, *in.bytes))
       return;
-    ScenarioRecords read = ReadRecords(Tokenize(bytes), file.name, diagnostics);
+    ScenarioRecords read = ReadRecords(Tokenize(*in.bytes), file.name, diagnostics);
     file.read = true;
     file.inStep = read.inStep;
     file.records = std::move(read.records);

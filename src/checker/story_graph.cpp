@@ -5,7 +5,7 @@
 namespace {
 
 // As many full-width characters as fit in a box.
-constexpr size_t captionGlyphs = 18;
+constexpr size_t kCaptionGlyphs = 18;
 
 void ReplaceAll(std::string &text, const std::string &from, const std::string &to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -59,7 +59,7 @@ FileGraph BuildFileGraph(const ScenarioFileReport &file) {
   std::vector<int> blockOf(static_cast<size_t>(count), 0);
   for (int number = 1; number <= count; ++number) {
     if (starts[number - 1]) {
-      std::string caption = Caption(file.records[number - 1].text, captionGlyphs);
+      std::string caption = Caption(file.records[number - 1].text, kCaptionGlyphs);
       const RecordFlow &flow = file.flows[number - 1];
       graph.blocks.push_back(
           {number, number, flow.choice, flow.stuck, file.reachable[number - 1], caption, {}});

@@ -9,26 +9,26 @@
 
 namespace {
 
-constexpr int margin = 24;
-constexpr int legendHeight = 40;
-constexpr int titleHeight = 28;
-constexpr int boxWidth = 230;
-constexpr int rangeHeight = 38;
-constexpr int choiceHeight = 46;
-constexpr int endHeight = 22;
-constexpr int gap = 26;
-constexpr int laneStart = 14;
-constexpr int laneWidth = 14;
-constexpr int columnGap = 40;
+constexpr int kMargin = 24;
+constexpr int kLegendHeight = 40;
+constexpr int kTitleHeight = 28;
+constexpr int kBoxWidth = 230;
+constexpr int kRangeHeight = 38;
+constexpr int kChoiceHeight = 46;
+constexpr int kEndHeight = 22;
+constexpr int kGap = 26;
+constexpr int kLaneStart = 14;
+constexpr int kLaneWidth = 14;
+constexpr int kColumnGap = 40;
 
 struct Colours {
   const char *fill;
   const char *stroke;
 };
-constexpr Colours reachableRange{"#d9ecd4", "#4b7f3f"};
-constexpr Colours reachableChoice{"#fdefc0", "#a07c12"};
-constexpr Colours unreachable{"#f4d1cc", "#b0473b"};
-constexpr Colours stuck{"#e8a59c", "#8c1d12"}; // an error of the check
+constexpr Colours kReachableRange{"#d9ecd4", "#4b7f3f"};
+constexpr Colours kReachableChoice{"#fdefc0", "#a07c12"};
+constexpr Colours kUnreachable{"#f4d1cc", "#b0473b"};
+constexpr Colours kStuck{"#e8a59c", "#8c1d12"}; // an error of the check
 
 std::string Escaped(const std::string &text) {
   std::string out;
@@ -99,29 +99,29 @@ class SvgWriter {
 public:
   // Returns the column's width.
   int Column(const FileGraph &graph, int left) {
-    int top = margin + legendHeight;
+    int top = kMargin + kLegendHeight;
     Text(left, top + 16, graph.name + (graph.note.empty() ? "" : ": " + graph.note), 14, "bold");
-    std::vector<int> tops = BlockTops(graph, top + titleHeight);
+    std::vector<int> tops = BlockTops(graph, top + kTitleHeight);
     const int endTop = tops.back();
     endTop_ = endTop;
     if (!graph.blocks.empty())
       EndOfFile(left, endTop);
-    height_ = std::max(height_, endTop + endHeight + margin);
+    height_ = std::max(height_, endTop + kEndHeight + kMargin);
     int lanes = Exits(graph, left, tops);
     for (size_t i = 0; i < graph.blocks.size(); ++i)
       Block(graph.blocks[i], left, tops[i]);
     LinkFromLastFile(graph, left, tops.front());
-    return boxWidth + laneStart + lanes * laneWidth;
+    return kBoxWidth + kLaneStart + lanes * kLaneWidth;
   }
 
   void Legend() {
-    int x = margin;
+    int x = kMargin;
     for (auto [colours, label] :
-         {std::pair{reachableRange, "records read in order"},
-          std::pair{reachableChoice, "choice page"}, std::pair{unreachable, "never shown"},
-          std::pair{stuck, "stuck: no answer leaves it"}}) {
-      Rect(x, margin, 18, 14, 3, colours.fill, colours.stroke, false);
-      Text(x + 24, margin + 12, label, 12, "normal");
+         {std::pair{kReachableRange, "records read in order"},
+          std::pair{kReachableChoice, "choice page"}, std::pair{kUnreachable, "never shown"},
+          std::pair{kStuck, "stuck: no answer leaves it"}}) {
+      Rect(x, kMargin, 18, 14, 3, colours.fill, colours.stroke, false);
+      Text(x + 24, kMargin + 12, label, 12, "normal");
       x += 190;
     }
   }
@@ -142,7 +142,7 @@ public:
 
 private:
   static int BlockHeight(const GraphBlock &block) {
-    return block.choice ? choiceHeight : rangeHeight;
+    return block.choice ? kChoiceHeight : kRangeHeight;
   }
 
   // The top of each block, and last where the end of the file goes.
@@ -150,7 +150,7 @@ private:
     std::vector<int> tops;
     for (const GraphBlock &block : graph.blocks) {
       tops.push_back(top);
-      top += BlockHeight(block) + gap;
+      top += BlockHeight(block) + kGap;
     }
     tops.push_back(top);
     return tops;
@@ -166,16 +166,16 @@ private:
       for (const GraphExit &exit : graph.blocks[i].exits) {
         const int target = exit.toBlock < 0 ? blocks : exit.toBlock;
         if (target == i + 1)
-          Down(left + boxWidth / 2 + 12 * std::max(0, exit.answer - 1), bottom, tops[target],
+          Down(left + kBoxWidth / 2 + 12 * std::max(0, exit.answer - 1), bottom, tops[target],
                exit.answer);
         else
-          arcs.push_back({tops[i] + (exit.answer > 0 ? 12 * exit.answer : rangeHeight - 10),
+          arcs.push_back({tops[i] + (exit.answer > 0 ? 12 * exit.answer : kRangeHeight - 10),
                           tops[target] + 12, exit.answer});
       }
     }
     int lanes = AssignLanes(arcs);
     for (const Arc &arc : arcs)
-      Skip(left + boxWidth, arc);
+      Skip(left + kBoxWidth, arc);
     return lanes;
   }
 
@@ -186,28 +186,28 @@ private:
       return;
     }
     if (lastEnd_) {
-      const int gapX = left - columnGap / 2;
+      const int gapX = left - kColumnGap / 2;
       body_ << "<polyline points=\"" << lastEnd_->first << "," << lastEnd_->second << " "
             << lastEnd_->first << "," << lastEnd_->second + 8 << " " << gapX << ","
             << lastEnd_->second + 8 << " " << gapX << "," << firstTop + 12 << " " << left << ","
             << firstTop + 12
             << "\" fill=\"none\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
     }
-    lastEnd_ = {left + boxWidth / 2, endTop_ + endHeight};
+    lastEnd_ = {left + kBoxWidth / 2, endTop_ + kEndHeight};
   }
 
   void EndOfFile(int left, int top) {
-    Rect(left + boxWidth / 4, top, boxWidth / 2, endHeight, 11, "#eeeeee", "#777777", false);
-    Text(left + boxWidth / 2 - 40, top + 15, "end of the file", 11, "normal");
+    Rect(left + kBoxWidth / 4, top, kBoxWidth / 2, kEndHeight, 11, "#eeeeee", "#777777", false);
+    Text(left + kBoxWidth / 2 - 40, top + 15, "end of the file", 11, "normal");
   }
 
   void Block(const GraphBlock &block, int left, int top) {
-    Colours colours = block.stuck        ? stuck
-                      : !block.reachable ? unreachable
-                      : block.choice     ? reachableChoice
-                                         : reachableRange;
-    int height = block.choice ? choiceHeight : rangeHeight;
-    Rect(left, top, boxWidth, height, block.choice ? 14 : 3, colours.fill, colours.stroke,
+    Colours colours = block.stuck        ? kStuck
+                      : !block.reachable ? kUnreachable
+                      : block.choice     ? kReachableChoice
+                                         : kReachableRange;
+    int height = block.choice ? kChoiceHeight : kRangeHeight;
+    Rect(left, top, kBoxWidth, height, block.choice ? 14 : 3, colours.fill, colours.stroke,
          !block.reachable);
     Text(left + 8, top + 15, Heading(block), 12, "bold");
     Text(left + 8, top + 31, block.caption, 11, "normal");
@@ -221,7 +221,7 @@ private:
   }
 
   void Skip(int right, const Arc &arc) {
-    int x = right + laneStart + arc.lane * laneWidth;
+    int x = right + kLaneStart + arc.lane * kLaneWidth;
     body_ << "<path d=\"M" << right << "," << arc.fromY << " H" << x << " V" << arc.toY << " H"
           << right << "\" fill=\"none\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
     if (arc.answer > 0)
@@ -251,10 +251,10 @@ private:
 std::string StoryGraphSvg(const StoryReport &report) {
   SvgWriter writer;
   writer.Legend();
-  int left = margin;
+  int left = kMargin;
   for (const FileGraph &graph : BuildStoryGraph(report))
-    left += writer.Column(graph, left) + columnGap;
-  return writer.Finish(std::max(left - columnGap + margin, 4 * 190 + margin));
+    left += writer.Column(graph, left) + kColumnGap;
+  return writer.Finish(std::max(left - kColumnGap + kMargin, 4 * 190 + kMargin));
 }
 
 bool WriteStoryGraphSvg(const StoryReport &report, const std::string &path) {

@@ -10,14 +10,14 @@ namespace {
 
 enum class FieldKind { Text, Name, Number };
 
-struct FieldSpec {
+struct FieldFormat {
   const char *name;
   FieldKind kind;
   std::string StoryRecord::*text;
   int32_t *(*number)(StoryRecord &);
 };
 
-constexpr FieldSpec fieldSpecs[recordFieldCount] = {
+constexpr FieldFormat kFieldFormats[kRecordFieldCount] = {
     {"text", FieldKind::Text, &StoryRecord::text, nullptr},
     {"background", FieldKind::Name, &StoryRecord::background, nullptr},
     {"branch count 1", FieldKind::Number, nullptr, [](StoryRecord &r) { return &r.branchSkip[0]; }},
@@ -55,7 +55,7 @@ public:
 
   // False when the field puts the reader out of step.
   bool ReadField(StoryRecord &record, int field, const Token &token) {
-    const FieldSpec &format = fieldSpecs[field];
+    const FieldFormat &format = kFieldFormats[field];
     if (format.kind != FieldKind::Number) {
       record.overlong[static_cast<size_t>(field)] = StoreText(record, format, token.bytes);
       return true;
@@ -85,12 +85,12 @@ public:
 
 private:
   // A token longer than its field keeps what fits, as in the game; true for such a token.
-  bool StoreText(StoryRecord &record, const FieldSpec &format, const std::string &token) {
-    size_t limit = format.kind == FieldKind::Text ? textFieldBytes : nameFieldBytes;
+  bool StoreText(StoryRecord &record, const FieldFormat &format, const std::string &token) {
+    size_t limit = format.kind == FieldKind::Text ? kTextFieldBytes : kNameFieldBytes;
     if (token.size() > limit) {
       std::string shown =
           format.kind == FieldKind::Text ? "" : " \"" + Cp932ToUtf8Lossy(token) + "\"";
-      const bool textRest = &format == &fieldSpecs[1] && LooksLikeTextRest(token);
+      const bool textRest = &format == &kFieldFormats[1] && LooksLikeTextRest(token);
       Error(record, std::string(format.name) + shown + " is " + std::to_string(token.size()) +
                         " bytes, longer than its field (" + std::to_string(limit) + ")" +
                         (textRest ? spaceHint : ""));
@@ -106,7 +106,7 @@ private:
 } // namespace
 
 const char *FieldName(int field) {
-  return fieldSpecs[field].name;
+  return kFieldFormats[field].name;
 }
 
 ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string &fileName,
@@ -117,19 +117,20 @@ ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string 
     return result;
   }
   RecordReader reader(fileName, diagnostics);
-  for (size_t first = 0; first < tokens.size(); first += recordFieldCount) {
+  for (size_t first = 0; first < tokens.size(); first += kRecordFieldCount) {
     // Fields the file does not give keep the values of the record before, as in the game.
     StoryRecord record = result.records.empty() ? StoryRecord{} : result.records.back();
     record.number = static_cast<int>(result.records.size()) + 1;
     record.line = tokens[first].line;
     record.overlong.reset();
-    record.fieldCount = static_cast<int>(std::min<size_t>(recordFieldCount, tokens.size() - first));
+    record.fieldCount =
+        static_cast<int>(std::min<size_t>(kRecordFieldCount, tokens.size() - first));
     for (int field = 0; field < record.fieldCount; ++field)
       if (!reader.ReadField(record, field, tokens[first + field])) {
         result.inStep = false;
         return result;
       }
-    if (record.fieldCount < recordFieldCount)
+    if (record.fieldCount < kRecordFieldCount)
       reader.Error(record, "cut short by the end of the file (" +
                                std::to_string(record.fieldCount) + " of 11 fields)");
     result.records.push_back(std::move(record));

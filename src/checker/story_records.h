@@ -10,15 +10,15 @@
 #include "checker/diagnostics.h"
 #include "checker/story_tokens.h"
 
-constexpr int recordFieldCount = 11;
-constexpr size_t textFieldBytes = 64999;
-constexpr size_t nameFieldBytes = 39;
+constexpr int kRecordFieldCount = 11;
+constexpr size_t kTextFieldBytes = 64999;
+constexpr size_t kNameFieldBytes = 39;
 
 struct StoryRecord {
-  int number;                             // from 1, as the game counts the records of a file
-  int line;                               // of the first field
-  int fieldCount = recordFieldCount;      // fewer when the file ends inside the record
-  std::bitset<recordFieldCount> overlong; // fields cut to their size, by their place from 0
+  int number;                              // from 1, as the game counts the records of a file
+  int line;                                // of the first field
+  int fieldCount = kRecordFieldCount;      // fewer when the file ends inside the record
+  std::bitset<kRecordFieldCount> overlong; // fields cut to their size, by their place from 0
   std::string text;
   std::string background;
   int32_t branchSkip[3] = {};

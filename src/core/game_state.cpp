@@ -5,7 +5,7 @@
 GameState game;
 
 void StoreName(char *field, const char *value) {
-  size_t length = strnlen(value, nameSize - 1);
+  size_t length = strnlen(value, kNameSize - 1);
   std::memmove(field, value, length);
   field[length] = '\0';
 }

@@ -8,26 +8,26 @@
 
 #include "platform/win_types.h"
 
-constexpr int textSize = 65000; // 64999 bytes and the terminator
-constexpr int nameSize = 40;    // 39 bytes and the terminator
+constexpr int kTextSize = 65000; // 64999 bytes and the terminator
+constexpr int kNameSize = 40;    // 39 bytes and the terminator
 
 struct GameState {
   // The scenario record on screen, in file order.
-  char text[textSize] = {};           // kept
-  char backgroundName[nameSize] = {}; // reset: "bmp\title.bmp"
-  int32_t branchSkip[3] = {};         // kept
-  int32_t reservedNumber = 0;         // kept; read and never used
-  int32_t choiceCount = 0;            // kept
-  char characterName[nameSize] = {};  // reset: "E"
-  char reservedName[nameSize] = {};   // reset: "E"; read and never used
-  char musicName[nameSize] = {};      // reset: "midi\title.mid"
-  int32_t trailingNumber = 0;         // kept; read and never used
+  char text[kTextSize] = {};           // kept
+  char backgroundName[kNameSize] = {}; // reset: "bmp\title.bmp"
+  int32_t branchSkip[3] = {};          // kept
+  int32_t reservedNumber = 0;          // kept; read and never used
+  int32_t choiceCount = 0;             // kept
+  char characterName[kNameSize] = {};  // reset: "E"
+  char reservedName[kNameSize] = {};   // reset: "E"; read and never used
+  char musicName[kNameSize] = {};      // reset: "midi\title.mid"
+  int32_t trailingNumber = 0;          // kept; read and never used
 
   // What a save writes.
-  char savedBackgroundName[nameSize] = {}; // reset: copy of backgroundName
-  char savedCharacterName[nameSize] = {};  // reset: copy of characterName
-  char savedReservedName[nameSize] = {};   // reset: copy of reservedName
-  char currentMusicName[nameSize] = {};    // reset: copy of musicName
+  char savedBackgroundName[kNameSize] = {}; // reset: copy of backgroundName
+  char savedCharacterName[kNameSize] = {};  // reset: copy of characterName
+  char savedReservedName[kNameSize] = {};   // reset: copy of reservedName
+  char currentMusicName[kNameSize] = {};    // reset: copy of musicName
 
   // Flow of the game.
   uint8_t inGame = 0;               // reset: 0
@@ -75,5 +75,7 @@ extern GameState game;
 // Copies a name into a name field, at most 39 bytes and the terminator.
 void StoreName(char *field, const char *value);
 
-// Back to the title screen: closes the scenario stream and stores the reset values.
+// Back to the title screen: closes the scenario stream and stores the reset values. Called
+// at start-up, before a new save file is written, and by the return to the title and the
+// flash that ends it.
 void ResetToTitle();

@@ -72,12 +72,6 @@ void KeyFromTopLeftPixel(IDirectDrawSurface7 *surface) {
   surface->SetColorKey(DDCKEY_SRCBLT, &colorKey);
 }
 
-void ReleaseSurface(IDirectDrawSurface7 *&surface) {
-  if (surface)
-    surface->Release();
-  surface = nullptr;
-}
-
 } // namespace
 
 int InitDisplay(HWND window) {
@@ -158,7 +152,7 @@ IDirectDrawSurface7 *LoadBitmapSurface(const char *fileName) {
 }
 
 void ReplaceSurface(IDirectDrawSurface7 *&variable, IDirectDrawSurface7 *surface) {
-  ReleaseSurface(variable);
+  ReleaseAndForget(variable);
   variable = surface;
 }
 
@@ -173,19 +167,17 @@ int ApplyColorKeys() {
 }
 
 void ReleaseDisplay() {
-  ReleaseSurface(windowSurface);
-  ReleaseSurface(backgroundSurface);
-  ReleaseSurface(primarySurface);
+  ReleaseAndForget(windowSurface);
+  ReleaseAndForget(backgroundSurface);
+  ReleaseAndForget(primarySurface);
   backBuffer = nullptr;
-  ReleaseSurface(choiceBarSurface);
-  ReleaseSurface(characterSurface);
-  ReleaseSurface(blackSurface);
-  ReleaseSurface(titleMenuSurface);
-  ReleaseSurface(white1Surface);
-  ReleaseSurface(white2Surface);
-  ReleaseSurface(black2Surface);
-  ReleaseSurface(black3Surface);
-  if (directDraw)
-    directDraw->Release();
-  directDraw = nullptr;
+  ReleaseAndForget(choiceBarSurface);
+  ReleaseAndForget(characterSurface);
+  ReleaseAndForget(blackSurface);
+  ReleaseAndForget(titleMenuSurface);
+  ReleaseAndForget(white1Surface);
+  ReleaseAndForget(white2Surface);
+  ReleaseAndForget(black2Surface);
+  ReleaseAndForget(black3Surface);
+  ReleaseAndForget(directDraw);
 }

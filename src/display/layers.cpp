@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr DWORD opaque = DDBLT_WAIT;
-constexpr DWORD keyed = DDBLT_WAIT | DDBLT_KEYSRC;
+constexpr DWORD kOpaque = DDBLT_WAIT;
+constexpr DWORD kKeyed = DDBLT_WAIT | DDBLT_KEYSRC;
 
 // The whole picture, scaled to the layer's rectangle; a missing picture draws nothing.
 void DrawLayer(IDirectDrawSurface7 *surface, int top, int bottom, int right, int left,
@@ -21,17 +21,17 @@ void DrawLayer(IDirectDrawSurface7 *surface, int top, int bottom, int right, int
 } // namespace
 
 void DrawBackground() {
-  DrawLayer(backgroundSurface, 0, 600, 800, 0, opaque);
+  DrawLayer(backgroundSurface, 0, 600, 800, 0, kOpaque);
 }
 
 void DrawCharacter() {
-  DrawLayer(characterSurface, 28, 600, 602, 198, keyed);
+  DrawLayer(characterSurface, 28, 600, 602, 198, kKeyed);
 }
 
 void DrawMessageWindow() {
-  DrawLayer(windowSurface, 425, 575, 750, 50, keyed);
+  DrawLayer(windowSurface, 425, 575, 750, 50, kKeyed);
 }
 
 void DrawChoiceHighlight(int offset) {
-  DrawLayer(choiceBarSurface, 439 + offset, 464 + offset, 627, 57, keyed);
+  DrawLayer(choiceBarSurface, 439 + offset, 464 + offset, 627, 57, kKeyed);
 }

@@ -18,12 +18,19 @@ struct ScreenLayout {
   int32_t lineHeight;
 };
 
+// Called by every routine that draws at the fixed places: a layout holding the defaults.
 ScreenLayout MakeLayout();
+// Called by MakeLayout: the text origin, the font height and the text colour.
 void SetLayoutText(ScreenLayout &layout, int x, int y, int fontHeight, int red, int green,
                    int blue);
+// Called by MakeLayout, the layers and ScreenRect: the scratch rectangle, given top, bottom,
+// right, left.
 void SetLayoutRect(ScreenLayout &layout, int top, int bottom, int right, int left);
+// Called by MakeLayout: the step from one glyph cell to the next, and from line to line.
 void SetLayoutCell(ScreenLayout &layout, int cellWidth, int lineHeight);
-// The screen rectangle (left, top, right, bottom) of the layout's rectangle fields.
+// Called by the layers and ScreenRect: the screen rectangle (left, top, right, bottom) of the
+// layout's rectangle fields.
 RECT LayoutRect(const ScreenLayout &layout);
-// A rectangle built through a fresh layout, for the routines that draw at their own places.
+// Called by the transitions and the title menu, which draw at their own places: a rectangle
+// built through a fresh layout.
 RECT ScreenRect(int left, int top, int right, int bottom);

@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr DWORD wipeStepInterval = 1;
-constexpr DWORD holdDuration = 2000;
-constexpr int wipeStrip = 20;
-constexpr int wipeColumn = 200;
-constexpr int revealRows = 150;
-constexpr DWORD opaque = DDBLT_WAIT;
-constexpr DWORD keyed = DDBLT_WAIT | DDBLT_KEYSRC;
+constexpr DWORD kWipeStepInterval = 1;
+constexpr DWORD kHoldDuration = 2000;
+constexpr int kWipeStrip = 20;
+constexpr int kWipeColumn = 200;
+constexpr int kRevealRows = 150;
+constexpr DWORD kOpaque = DDBLT_WAIT;
+constexpr DWORD kKeyed = DDBLT_WAIT | DDBLT_KEYSRC;
 
 // Arms the step on the first call; afterwards true once the clock has reached the
 // deadline (compared unsigned, so a deadline that wrapped past zero is due at once).
@@ -52,42 +52,42 @@ void BlitCharacterRows(int rows) {
   int half = width / 2;
   RECT source;
   SetRect(&source, 0, 0, width, rows);
-  Blit(400 - half, 28, 400 + half, 28 + rows, characterSurface, &source, keyed);
+  Blit(400 - half, 28, 400 + half, 28 + rows, characterSurface, &source, kKeyed);
 }
 
 void RunFlashStep() {
   switch (game.flashStep) {
   case 0:
-    BlitFullScreen(backgroundSurface, opaque);
+    BlitFullScreen(backgroundSurface, kOpaque);
     game.flashStep = 1;
     break;
   case 1:
-    BlitFullScreen(white1Surface, keyed);
+    BlitFullScreen(white1Surface, kKeyed);
     Flip();
     game.flashStep = 2;
     break;
   case 2:
-    BlitFullScreen(white2Surface, keyed);
+    BlitFullScreen(white2Surface, kKeyed);
     Flip();
     game.flashStep = 3;
     ReplaceSurface(backgroundSurface, LoadBitmapSurface("bmp\\白３.bmp"));
     break;
   case 3:
-    BlitFullScreen(backgroundSurface, opaque);
+    BlitFullScreen(backgroundSurface, kOpaque);
     Flip();
     game.flashStep = 4;
     game.flashInterval = 500;
     ReplaceSurface(backgroundSurface, LoadBitmapSurface(game.backgroundName));
     break;
   case 4:
-    BlitFullScreen(backgroundSurface, opaque);
-    BlitFullScreen(white2Surface, keyed);
+    BlitFullScreen(backgroundSurface, kOpaque);
+    BlitFullScreen(white2Surface, kKeyed);
     Flip();
     game.flashStep = 5;
     game.flashInterval = 100;
     break;
   default:
-    BlitFullScreen(backgroundSurface, opaque);
+    BlitFullScreen(backgroundSurface, kOpaque);
     Flip();
     game.flashStep = 1;
     game.stage = 0;
@@ -103,15 +103,15 @@ void RunFlashStep() {
 } // namespace
 
 void RunWipeOut() {
-  if (StepDue(wipeStepInterval)) {
+  if (StepDue(kWipeStepInterval)) {
     int p = game.transitionProgress;
-    for (int column = 0; column < 800; column += wipeColumn)
-      Blit(column, 0, column + p, 600, blackSurface, nullptr, opaque);
+    for (int column = 0; column < 800; column += kWipeColumn)
+      Blit(column, 0, column + p, 600, blackSurface, nullptr, kOpaque);
     Flip();
-    game.transitionProgress += wipeStrip;
+    game.transitionProgress += kWipeStrip;
     game.stepArmed = 0;
   }
-  if (game.transitionProgress > wipeColumn) {
+  if (game.transitionProgress > kWipeColumn) {
     game.transitionProgress = 0;
     game.stepArmed = 0;
     ReplaceSurface(backgroundSurface, LoadBitmapSurface(game.backgroundName));
@@ -120,30 +120,30 @@ void RunWipeOut() {
 }
 
 void RunWipeIn() {
-  if (StepDue(wipeStepInterval)) {
+  if (StepDue(kWipeStepInterval)) {
     int p = game.transitionProgress;
-    BlitFullScreen(backgroundSurface, opaque);
-    for (int column = 0; column < 800; column += wipeColumn)
-      Blit(column + p, 0, column + wipeColumn, 600, blackSurface, nullptr, opaque);
+    BlitFullScreen(backgroundSurface, kOpaque);
+    for (int column = 0; column < 800; column += kWipeColumn)
+      Blit(column + p, 0, column + kWipeColumn, 600, blackSurface, nullptr, kOpaque);
     Flip();
-    game.transitionProgress += wipeStrip;
+    game.transitionProgress += kWipeStrip;
     game.stepArmed = 0;
   }
-  if (game.transitionProgress > wipeColumn) {
+  if (game.transitionProgress > kWipeColumn) {
     game.stage = game.pictureOnly != 0 ? 4 : 0;
     game.transitionProgress = 0;
     game.stepArmed = 0;
-    BlitFullScreen(backgroundSurface, opaque);
+    BlitFullScreen(backgroundSurface, kOpaque);
     Flip();
   }
 }
 
 void RunCharacterReveal() {
-  if (StepDue(wipeStepInterval)) {
+  if (StepDue(kWipeStepInterval)) {
     DrawBackground();
     BlitCharacterRows(game.transitionProgress);
     Flip();
-    game.transitionProgress += revealRows;
+    game.transitionProgress += kRevealRows;
     game.stepArmed = 0;
   }
   if (game.transitionProgress >= game.lastBitmapHeight) {
@@ -158,7 +158,7 @@ void RunCharacterReveal() {
 
 void RunTimedHold() {
   bool arming = game.stepArmed != 1;
-  if (!StepDue(holdDuration)) {
+  if (!StepDue(kHoldDuration)) {
     if (arming)
       return;
     if (game.musicChangePending == 1) {

@@ -10,19 +10,19 @@
 
 namespace {
 
-constexpr int barLeft = 720;
-constexpr int barRight = 750;
+constexpr int kBarLeft = 720;
+constexpr int kBarRight = 750;
 
 struct ButtonRows {
   int top;
   int bottom;
 };
-constexpr ButtonRows hideButton{425, 445};
-constexpr ButtonRows saveButton{445, 465};
-constexpr ButtonRows loadButton{470, 490};
-constexpr ButtonRows skipButton{495, 515};
-constexpr ButtonRows returnButton{520, 540};
-constexpr ButtonRows leaveButton{545, 565};
+constexpr ButtonRows kHideButton{425, 445};
+constexpr ButtonRows kSaveButton{445, 465};
+constexpr ButtonRows kLoadButton{470, 490};
+constexpr ButtonRows kSkipButton{495, 515};
+constexpr ButtonRows kReturnButton{520, 540};
+constexpr ButtonRows kLeaveButton{545, 565};
 
 // A button works only while the page is not a picture-only page.
 bool Pressed(ButtonRows rows) {
@@ -43,14 +43,14 @@ void ReturnToTitle() {
 
 // The command bar. True when the click ends here.
 bool HandleCommandBar() {
-  if (Pressed(hideButton))
+  if (Pressed(kHideButton))
     game.windowHidden = 1;
-  if (Pressed(saveButton)) {
+  if (Pressed(kSaveButton)) {
     if (Confirmed("セーブしますか？", "セーブ", MB_TOPMOST | MB_OKCANCEL))
       WriteSaveFile();
     return true;
   }
-  if (Pressed(loadButton)) {
+  if (Pressed(kLoadButton)) {
     if (Confirmed("ロードしますか？", "ロード", MB_OKCANCEL)) {
       if (primarySurface)
         primarySurface->Flip(nullptr, 0);
@@ -58,14 +58,14 @@ bool HandleCommandBar() {
     }
     return true;
   }
-  if (Pressed(skipButton))
+  if (Pressed(kSkipButton))
     game.skipMode = 1;
-  if (Pressed(returnButton) &&
+  if (Pressed(kReturnButton) &&
       Confirmed("タイトルに戻ります。よろしいですか？", "リターン", MB_OKCANCEL)) {
     ReturnToTitle();
     return true;
   }
-  if (Pressed(leaveButton))
+  if (Pressed(kLeaveButton))
     AskLeaveQuestion(MB_OKCANCEL);
   return false;
 }
@@ -98,7 +98,7 @@ void ClickDuringPlay() {
 }
 
 int HandleGameClick() {
-  bool onBar = game.mouseX >= barLeft && game.mouseX <= barRight;
+  bool onBar = game.mouseX >= kBarLeft && game.mouseX <= kBarRight;
   if (onBar && HandleCommandBar())
     return 1;
   AdvanceByClick();

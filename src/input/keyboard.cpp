@@ -1,5 +1,7 @@
 #include "input/keyboard.h"
 
+#include <cstring>
+
 #include "core/game_state.h"
 #include "input/leave_question.h"
 #include "platform/win32.h"
@@ -14,12 +16,6 @@ void Report(const char *text) {
   MessageBoxA(game.mainWindow, text, "ウィンドウ", MB_OK);
 }
 
-template <typename Object> void ReleaseObject(Object *&object) {
-  if (object)
-    object->Release();
-  object = nullptr;
-}
-
 // Enter's leave question asks only with the pointer over the hide button.
 bool PointerOverHideButton() {
   return game.mouseX >= 720 && game.mouseX <= 750 && game.mouseY >= 425 && game.mouseY <= 445;
@@ -27,6 +23,20 @@ bool PointerOverHideButton() {
 
 bool KeyDown(const BYTE keys[256], BYTE code) {
   return (keys[code] & 0x80) != 0;
+}
+
+// A device left unacquired while the window is active is taken back; while the window
+// is inactive it cannot be, and the read counts every key as released.
+HRESULT ReadKeyboard(BYTE keys[256]) {
+  HRESULT result = keyboardDevice->GetDeviceState(256, keys);
+  if (result == DIERR_NOTACQUIRED || result == DIERR_INPUTLOST) {
+    if (keyboardDevice->Acquire() != DI_OK) {
+      std::memset(keys, 0, 256);
+      return DI_OK;
+    }
+    result = keyboardDevice->GetDeviceState(256, keys);
+  }
+  return result;
 }
 
 } // namespace
@@ -38,20 +48,20 @@ int InitKeyboard() {
     return 0;
   }
   if (directInput->CreateDevice(GUID_SysKeyboard, &keyboardDevice, nullptr) != DI_OK) {
-    ReleaseObject(directInput);
+    ReleaseAndForget(directInput);
     Report("DINPUTキーボード2");
     return 0;
   }
   if (keyboardDevice->SetDataFormat(&c_dfDIKeyboard) != DI_OK) {
     Report("DINPUT3");
-    ReleaseObject(keyboardDevice);
-    ReleaseObject(directInput);
+    ReleaseAndForget(keyboardDevice);
+    ReleaseAndForget(directInput);
     return 0;
   }
   if (keyboardDevice->SetCooperativeLevel(game.mainWindow, DISCL_NONEXCLUSIVE | DISCL_FOREGROUND) !=
       DI_OK) {
-    ReleaseObject(keyboardDevice);
-    ReleaseObject(directInput);
+    ReleaseAndForget(keyboardDevice);
+    ReleaseAndForget(directInput);
     Report("DINPUT4");
     return 0;
   }
@@ -61,7 +71,7 @@ int InitKeyboard() {
 
 int PollKeyboard() {
   BYTE keys[256] = {};
-  if (!keyboardDevice || keyboardDevice->GetDeviceState(sizeof keys, keys) != DI_OK) {
+  if (!keyboardDevice || ReadKeyboard(keys) != DI_OK) {
     Report("DINPUTキーボードバッテン");
     return 0;
   }
@@ -91,6 +101,6 @@ int HandleKeys() {
 }
 
 void ReleaseKeyboard() {
-  ReleaseObject(keyboardDevice);
-  ReleaseObject(directInput);
+  ReleaseAndForget(keyboardDevice);
+  ReleaseAndForget(directInput);
 }

@@ -10,14 +10,14 @@
 
 namespace {
 
-constexpr int titleRowUnit = 17;
-constexpr int menuTop = 370;
-constexpr int menuLeft = 345;
-constexpr int menuRight = 456;
-constexpr int enlargement = 10;
+constexpr int kTitleRowUnit = 17;
+constexpr int kMenuTop = 370;
+constexpr int kMenuLeft = 345;
+constexpr int kMenuRight = 456;
+constexpr int kEnlargement = 10;
 
 bool InRows(int y, int firstRow) {
-  return y >= menuTop + firstRow * titleRowUnit && y <= menuTop + (firstRow + 1) * titleRowUnit;
+  return y >= kMenuTop + firstRow * kTitleRowUnit && y <= kMenuTop + (firstRow + 1) * kTitleRowUnit;
 }
 
 } // namespace
@@ -25,7 +25,7 @@ bool InRows(int y, int firstRow) {
 void HoverTitleMenu() {
   int x = game.mouseX;
   int y = game.mouseY;
-  if (x < menuLeft || x > menuRight)
+  if (x < kMenuLeft || x > kMenuRight)
     game.titleSelection = 0;
   else if (InRows(y, 0))
     game.titleSelection = 1;
@@ -40,13 +40,13 @@ void HoverTitleMenu() {
 }
 
 void DrawTitleMenu(int selection) {
-  static constexpr int cellLefts[] = {0, 111, 222, 333};
-  static constexpr int destinationTops[] = {370, 421, 472, 523};
+  static constexpr int kCellLefts[] = {0, 111, 222, 333};
+  static constexpr int kDestinationTops[] = {370, 421, 472, 523};
   for (int item = 1; item <= 4; ++item) {
     RECT source;
-    SetRect(&source, cellLefts[item - 1], 0, cellLefts[item - 1] + 111, 17);
-    int grow = item == selection ? enlargement : 0;
-    int top = destinationTops[item - 1];
+    SetRect(&source, kCellLefts[item - 1], 0, kCellLefts[item - 1] + 111, 17);
+    int grow = item == selection ? kEnlargement : 0;
+    int top = kDestinationTops[item - 1];
     RECT destination = ScreenRect(345 - grow, top - grow, 456 + grow, top + 17 + grow);
     if (titleMenuSurface && backBuffer)
       backBuffer->Blt(&destination, titleMenuSurface, &source, DDBLT_WAIT | DDBLT_KEYSRC, nullptr);

@@ -11,16 +11,16 @@ IDirectMusicSegment8 *musicSegment = nullptr;
 
 namespace {
 
-constexpr int pathSize = 260;
-constexpr DWORD everyTrackGroup = 0xFFFFFFFF;
-constexpr DWORD musicContext = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER;
+constexpr int kPathSize = 260;
+constexpr DWORD kEveryTrackGroup = 0xFFFFFFFF;
+constexpr DWORD kMusicContext = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER;
 
-WCHAR musicFileName[pathSize];
+WCHAR musicFileName[kPathSize];
 
 } // namespace
 
 int InitMusic() {
-  if (FAILED(CoCreateInstance(CLSID_DirectMusicPerformance, nullptr, musicContext,
+  if (FAILED(CoCreateInstance(CLSID_DirectMusicPerformance, nullptr, kMusicContext,
                               IID_IDirectMusicPerformance8,
                               reinterpret_cast<void **>(&musicPerformance)))) {
     MessageBoxA(game.mainWindow, "パフォーマンスが作成されませんでした。", "初期化", MB_OK);
@@ -33,16 +33,16 @@ int InitMusic() {
   if (FAILED(musicPerformance->GetDefaultAudioPath(&defaultAudioPath)))
     return 0;
   musicPerformance->CreateStandardAudioPath(DMUS_APATH_DYNAMIC_STEREO, 64, TRUE, &musicAudioPath);
-  if (FAILED(CoCreateInstance(CLSID_DirectMusicLoader, nullptr, musicContext,
+  if (FAILED(CoCreateInstance(CLSID_DirectMusicLoader, nullptr, kMusicContext,
                               IID_IDirectMusicLoader8, reinterpret_cast<void **>(&musicLoader))))
     return 0;
 
-  char directory[pathSize];
-  DWORD length = GetCurrentDirectoryA(pathSize, directory);
-  if (length == 0 || length > pathSize)
+  char directory[kPathSize];
+  DWORD length = GetCurrentDirectoryA(kPathSize, directory);
+  if (length == 0 || length > kPathSize)
     return 0;
-  WCHAR wideDirectory[pathSize];
-  MultiByteToWideChar(CP_ACP, 0, directory, -1, wideDirectory, pathSize);
+  WCHAR wideDirectory[kPathSize];
+  MultiByteToWideChar(CP_ACP, 0, directory, -1, wideDirectory, kPathSize);
   return SUCCEEDED(musicLoader->SetSearchDirectory(GUID_DirectMusicAllTypes, wideDirectory, FALSE))
              ? 1
              : 0;
@@ -51,7 +51,7 @@ int InitMusic() {
 // The segment loaded here replaces `musicSegment` at once; StartSceneMusic lets go of
 // the old one after the new one has started.
 int LoadMusicSegment() {
-  MultiByteToWideChar(CP_ACP, 0, game.musicName, -1, musicFileName, pathSize);
+  MultiByteToWideChar(CP_ACP, 0, game.musicName, -1, musicFileName, kPathSize);
   IDirectMusicSegment8 *segment = nullptr;
   if (FAILED(musicLoader->LoadObjectFromFile(CLSID_DirectMusicSegment, IID_IDirectMusicSegment8,
                                              musicFileName, reinterpret_cast<void **>(&segment))))
@@ -60,7 +60,7 @@ int LoadMusicSegment() {
   MUSIC_TIME length = 0;
   if (FAILED(musicSegment->GetLength(&length)))
     return 0;
-  if (FAILED(musicSegment->SetParam(GUID_StandardMIDIFile, everyTrackGroup, 0, 0, nullptr)))
+  if (FAILED(musicSegment->SetParam(GUID_StandardMIDIFile, kEveryTrackGroup, 0, 0, nullptr)))
     return 0;
   musicSegment->SetLoopPoints(0, 0);
   if (FAILED(musicSegment->SetRepeats(DMUS_SEG_REPEAT_INFINITE)))
@@ -95,29 +95,17 @@ int UnloadMusic() {
     last = musicPerformance->Stop(nullptr, nullptr, 0, 0);
   if (musicSegment) {
     last = musicSegment->Unload(musicPerformance);
-    musicSegment->Release();
-    musicSegment = nullptr;
+    ReleaseAndForget(musicSegment);
   }
   return SUCCEEDED(last) ? 1 : 0;
 }
 
 int ShutdownMusic() {
-  if (musicLoader) {
-    musicLoader->Release();
-    musicLoader = nullptr;
-  }
-  if (defaultAudioPath) {
-    defaultAudioPath->Release();
-    defaultAudioPath = nullptr;
-  }
-  if (musicAudioPath) {
-    musicAudioPath->Release();
-    musicAudioPath = nullptr;
-  }
-  if (musicPerformance) {
+  ReleaseAndForget(musicLoader);
+  ReleaseAndForget(defaultAudioPath);
+  ReleaseAndForget(musicAudioPath);
+  if (musicPerformance)
     musicPerformance->CloseDown();
-    musicPerformance->Release();
-    musicPerformance = nullptr;
-  }
+  ReleaseAndForget(musicPerformance);
   return 1;
 }

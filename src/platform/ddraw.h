@@ -1,14 +1,12 @@
 // DirectDraw 7: the display object, the flip chain and picture surfaces, all RGB565.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "platform/draw_step.h"
 #include "platform/host.h"
 #include "platform/objects.h"
-#include "platform/surface_pixels.h"
-#include "platform/surface_recipe.h"
 #include "platform/win_types.h"
 
 constexpr HRESULT DD_OK = 0;
@@ -82,44 +80,27 @@ public:
   HRESULT ReleaseDC(HDC dc);
 
   // For the platform and the hosts. Writable pixels are the surface's own: asking for
-  // them ends any sharing and any recipe. View() is what was drawn; the const pixels of
-  // a back buffer halfway through a frame that it follows still hold the frame before.
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  // them ends any sharing with a picture. View() is what was drawn.
+  int Width() const;
+  int Height() const;
   uint16_t *Pixels();
-  const uint16_t *Pixels() const { return pixels_.Read(); }
+  const uint16_t *Pixels() const;
   PixelView View();
-  bool HasColorKey() const { return hasKey_; }
+  bool HasColorKey() const;
   // BitBlt of a whole bitmap of the surface's size: its pixels, shared until written.
   void SharePixels(std::shared_ptr<const std::vector<uint16_t>> pixels);
-  // A drawing operation. The back buffer keeps the steps of what it shows and skips a
-  // step that its pixels already hold; `coversAll` says that the step overwrites every
-  // pixel.
-  void Draw(DrawStep step, bool coversAll);
+
+  // The surface's state and its drawing, inside the layer (ddraw/surface_internals.h).
+  class Impl;
+  Impl &Internals() { return *impl_; }
+  const Impl &Internals() const { return *impl_; }
 
 private:
   friend class IDirectDraw7;
   IDirectDrawSurface7(int width, int height);
   ~IDirectDrawSurface7() override;
-  // Before any surface's pixels change or go: a back buffer that is behind must first
-  // draw what it skipped, while its steps' sources still hold what they held.
-  static void CatchUpFollower();
-  // The pixels hold exactly what was drawn: drawn afresh when the surface was behind.
-  void Settle();
-  void Execute(const DrawStep &step);
-  HRESULT BltWithin(const RECT &to, const RECT &from, std::optional<KeyRange> key);
 
-  int width_;
-  int height_;
-  SurfacePixels pixels_;
-  SurfaceRecipe recipe_;
-  bool hasKey_ = false;
-  DDCOLORKEY key_{};
-  HDC dc_ = nullptr;
-  // The flip chain: the front owns its back buffer; the back buffer points back.
-  IDirectDrawSurface7 *backBuffer_ = nullptr;
-  IDirectDrawSurface7 *front_ = nullptr;
-  bool isPrimary_ = false;
+  Impl *impl_;
 };
 
 class IDirectDraw7 : public PlatformObject {

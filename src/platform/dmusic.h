@@ -44,9 +44,9 @@ public:
   HRESULT Download(IDirectMusicPerformance8 *performance);
   HRESULT Unload(IDirectMusicPerformance8 *performance);
 
-  // For the platform.
+  // What the segment holds, inside the layer (dmusic/segment_data.h).
   class Impl;
-  Impl &Inner() { return *impl_; }
+  Impl &Internals() { return *impl_; }
 
 private:
   friend class IDirectMusicLoader8;
@@ -71,9 +71,9 @@ public:
                DWORD flags);
   HRESULT CloseDown();
 
-  // For the platform.
+  // The synth it plays with, inside the layer (dmusic/performance_state.h).
   class Impl;
-  Impl &Inner() { return *impl_; }
+  Impl &Internals() { return *impl_; }
 
 private:
   friend HRESULT CoCreateInstance(const CLSID &, void *, DWORD, const IID &, void **);

@@ -2,11 +2,23 @@
 // directory) mapped to host paths, and opened as the game expects.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
 
-// Called by the app before WinMain: the directory every game name is relative to.
+// The largest files of each kind a story may hold; a larger one is refused as broken
+// (a sparse file can claim a terabyte).
+inline constexpr size_t kMaxScenarioFileBytes = 64 << 20;
+inline constexpr size_t kMaxSaveFileBytes = 64 << 10;
+inline constexpr size_t kMaxMusicFileBytes = 16 << 20;
+
+// Called by the app and the runner before WinMain: `directory` becomes the working
+// directory and the one every game name is relative to. False, after a message on
+// standard error, when it is not a directory that can be entered.
+bool EnterGameDirectory(const std::string &directory);
+// Called by tests and the checker: the directory every game name is relative to, without
+// entering it.
 void SetGameDirectory(const std::string &directory);
 const std::string &GameDirectory();
 
@@ -16,14 +28,33 @@ const std::string &GameDirectory();
 // component keeps its own spelling (a file about to be written).
 std::optional<std::string> MapGamePath(const char *name);
 
+// Why a file is not read. Stories come from strangers: only a regular file that lies
+// inside the game directory (after symbolic links) and is no larger than its kind can
+// need is read, and opening it never waits (a FIFO).
+enum class FileRefusal { None, Missing, NotRegular, Outside, TooLarge };
+
+struct HostFile {
+  std::optional<std::string> bytes; // the whole file; none when refused
+  FileRefusal refusal = FileRefusal::None;
+};
+
+// Called by the layer and the story checker: a host path read as the game reads it.
+HostFile ReadHostFile(const std::string &path, size_t maxBytes);
+
+// Called by the checker: a short English phrase for a refusal ("is not a regular file").
+const char *RefusalText(FileRefusal refusal);
+
 // The game's formatted file input and output. Reading is text mode: a stream over the
-// file's bytes up to the first 0x1A. Writing ("w") goes to a temporary file in the same
-// directory that replaces the old file only when it is closed after every byte was
-// written, so that a failed or interrupted write never loses the old file.
-FILE *OpenGameFile(const char *name, const char *mode);
+// file's bytes up to the first 0x1A; a file over `maxBytes` is not opened. Writing ("w")
+// goes to a new temporary file in the same directory (which must lie inside the game
+// directory) that replaces the old file only when it is closed after every byte was
+// written, so that a failed or interrupted write never loses the old file; a read-only
+// file is not replaced. The first open of a name removes the temporaries of that name
+// left by a run that was killed before this one started.
+FILE *OpenGameFile(const char *name, const char *mode, size_t maxBytes = kMaxScenarioFileBytes);
 
 // Called by the loaders of pictures and music: the whole file, or nothing.
-std::optional<std::string> ReadGameFile(const char *name);
+std::optional<std::string> ReadGameFile(const char *name, size_t maxBytes);
 
 // Called by tests and the runner: the game's streams opened and not yet closed.
 int OpenGameFileCount();

@@ -23,6 +23,9 @@ public:
   // Whether anything has been given to play yet: until then a host need not run a
   // sound device. May be called from any thread.
   virtual bool HasPlayed() = 0;
+  // Called by the scripted runner before it renders: waits until the music can sound;
+  // false when it never will.
+  virtual bool WaitUntilReady() = 0;
 };
 
 class Host {

@@ -11,8 +11,8 @@ public:
   PlatformObject &operator=(const PlatformObject &) = delete;
 
   // Called by the game's release routines, once per object. Returns the references
-  // left; the object is gone when that is 0. A release of an object that is already
-  // gone is counted and does nothing.
+  // left; the object is gone when that is 0. (A second release of a gone object is the
+  // caller's fault: the sanitizer build of the tests reports it.)
   ULONG Release();
   ULONG AddRef();
 
@@ -23,7 +23,13 @@ private:
   ULONG references_ = 1;
 };
 
+// Called by the game's release routines: releases the object, if there is one, and
+// forgets it.
+template <typename Object> void ReleaseAndForget(Object *&object) {
+  if (object)
+    object->Release();
+  object = nullptr;
+}
+
 // Called by tests: objects created and not yet released.
 int LivePlatformObjects();
-// Called by tests: releases of objects that were already gone.
-int StrayReleases();

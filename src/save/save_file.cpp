@@ -1,6 +1,7 @@
 #include "save/save_file.h"
 
 #include "core/game_state.h"
+#include "core/wrapping_int.h"
 #include "platform/files.h"
 #include "platform/win32.h"
 #include "scenario/record_rules.h"
@@ -12,6 +13,12 @@ constexpr const char *saveFileName = "save\\save.txt";
 
 void ReportOpenFailure() {
   MessageBoxA(game.mainWindow, "ファイルオープン失敗", "ウィンドウ", MB_OK);
+}
+
+void ReportNotCreated() {
+  MessageBoxA(nullptr,
+              "セーブデータが作成されませんでした。シナリオデータが無いか、ファイル名が違います",
+              "初期", MB_OK);
 }
 
 void WriteFields(FILE *file, int counter) {
@@ -79,21 +86,24 @@ void ReplaySavedRecords(int counter) {
 } // namespace
 
 int CheckSaveFileAtStartup() {
-  game.saveFile = OpenGameFile(saveFileName, "r");
+  game.saveFile = OpenGameFile(saveFileName, "r", kMaxSaveFileBytes);
   if (!game.saveFile) {
     game.saveFile = OpenGameFile(saveFileName, "w");
     if (!game.saveFile) {
-      MessageBoxA(
-          nullptr,
-          "セーブデータが作成されませんでした。シナリオデータが無いか、ファイル名が違います",
-          "初期", MB_OK);
+      ReportNotCreated();
       return 1;
     }
     ResetToTitle();
     StoreName(game.currentMusicName, "midi\\classic.MIDI");
     WriteFields(game.saveFile, game.recordIndex);
-    std::fclose(game.saveFile);
-    game.saveFile = OpenGameFile(saveFileName, "r");
+    int closed = std::fclose(game.saveFile);
+    game.saveFile = nullptr;
+    // A full disk, or a directory in the file's place, fails only here.
+    if (closed != 0) {
+      ReportNotCreated();
+      return 1;
+    }
+    game.saveFile = OpenGameFile(saveFileName, "r", kMaxSaveFileBytes);
     if (!game.saveFile)
       return 1;
   }
@@ -109,7 +119,7 @@ int WriteSaveFile() {
     ReportOpenFailure();
     return 0;
   }
-  WriteFields(game.saveFile, game.recordIndex - 1);
+  WriteFields(game.saveFile, WrappingAdd(game.recordIndex, -1));
   int closed = std::fclose(game.saveFile);
   game.saveFile = nullptr;
   if (closed != 0) {
@@ -122,7 +132,7 @@ int WriteSaveFile() {
 
 int LoadSavedGame() {
   // Opened first, so that a save that cannot be read leaves the game as it was.
-  game.saveFile = OpenGameFile(saveFileName, "r");
+  game.saveFile = OpenGameFile(saveFileName, "r", kMaxSaveFileBytes);
   if (!game.saveFile) {
     ReportOpenFailure();
     return 0;
@@ -136,7 +146,7 @@ int LoadSavedGame() {
 
   ReadFields(game.saveFile);
   int counter = game.recordIndex;
-  char savedMusicName[nameSize];
+  char savedMusicName[kNameSize];
   StoreName(savedMusicName, game.currentMusicName);
   EnsureScenarioOpen();
   ReplaySavedRecords(counter);

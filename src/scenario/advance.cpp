@@ -1,6 +1,7 @@
 #include "scenario/advance.h"
 
 #include "core/game_state.h"
+#include "core/wrapping_int.h"
 #include "display/layers.h"
 #include "scenario/scenario_reader.h"
 
@@ -15,12 +16,12 @@ struct AnswerBand {
 };
 
 // Tried in this order: where two bands overlap, the earlier answer wins.
-constexpr AnswerBand answerBands[] = {
+constexpr AnswerBand kAnswerBands[] = {
     {2, 1, 430, 460, 0},  {2, 2, 455, 485, 26}, {3, 1, 430, 460, 0},
     {3, 2, 455, 485, 25}, {3, 3, 480, 510, 53},
 };
-constexpr int answerLeft = 55;
-constexpr int answerRight = 570;
+constexpr int kAnswerLeft = 55;
+constexpr int kAnswerRight = 570;
 
 // Reads `count` records uncounted (none for a negative count) and adds to `passed` the
 // records now passed over in the open file: after a file change the opening has counted
@@ -49,7 +50,7 @@ void SkipBranchRecords() {
   } else if (game.selectedChoice >= 1 && game.selectedChoice <= 3) {
     PassOverRecords(counts[game.selectedChoice - 1], passed);
   }
-  game.recordIndex += passed;
+  game.recordIndex = WrappingAdd(game.recordIndex, passed);
   game.fastForwarding = 0;
 }
 
@@ -60,9 +61,9 @@ void AdvanceStory() {
 
 void HoverChoice() {
   game.selectedChoice = 0;
-  if (game.mouseX < answerLeft || game.mouseX > answerRight)
+  if (game.mouseX < kAnswerLeft || game.mouseX > kAnswerRight)
     return;
-  for (const AnswerBand &band : answerBands) {
+  for (const AnswerBand &band : kAnswerBands) {
     if (band.choiceCount == game.choiceCount && game.mouseY >= band.top &&
         game.mouseY <= band.bottom) {
       game.selectedChoice = band.answer;

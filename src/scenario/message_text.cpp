@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int glyphsPerLine = 24;
+constexpr int kGlyphsPerLine = 24;
 constexpr const char *lineBreakMarker = "＊";
 constexpr const char *pictureOnlyMarker = "＠";
 constexpr const char *choiceMarker = "＾";
@@ -56,7 +56,7 @@ int LayoutMessageText() {
       yOffset = layout.lineHeight * line;
       column = 0;
     }
-    if (column >= glyphsPerLine) {
+    if (column >= kGlyphsPerLine) {
       ++line;
       yOffset = layout.lineHeight * line;
       column = 0;

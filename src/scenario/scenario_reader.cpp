@@ -3,15 +3,16 @@
 #include <cstdio>
 
 #include "core/game_state.h"
+#include "core/wrapping_int.h"
 #include "platform/files.h"
 #include "platform/win32.h"
 #include "scenario/record_rules.h"
 
 namespace {
 
-constexpr int scenarioFileCount = 4;
-constexpr const char *scenarioFileNames[scenarioFileCount] = {"txt\\scn01.txt", "txt\\scn02.txt",
-                                                              "txt\\scn03.txt", "txt\\scn04.txt"};
+constexpr int kScenarioFileCount = 4;
+constexpr const char *scenarioFileNames[kScenarioFileCount] = {"txt\\scn01.txt", "txt\\scn02.txt",
+                                                               "txt\\scn03.txt", "txt\\scn04.txt"};
 
 // A token longer than its field keeps what fits; the rest of it is passed over, so that
 // the fields after it stay in step.
@@ -47,7 +48,7 @@ void KeepPendingMusicName(const char *musicBefore) {
 // The eleven fields in file order. False when the file ended before the first of them.
 bool ReadRecordFields() {
   FILE *file = game.scenarioFile;
-  char musicBefore[nameSize];
+  char musicBefore[kNameSize];
   StoreName(musicBefore, game.musicName);
   if (ReadText(file, game.text) == EOF)
     return false;
@@ -64,10 +65,10 @@ bool ReadRecordFields() {
   return true;
 }
 
-// The count wraps as a 32-bit int does: a save file may hold any counter, and the opening
-// counts its first record on top of it before the replay puts the count right.
+// A save file may hold any counter, and the opening counts its first record on top of it
+// before the replay puts the count right.
 void CountRecord() {
-  game.recordIndex = static_cast<int32_t>(static_cast<uint32_t>(game.recordIndex) + 1u);
+  game.recordIndex = WrappingAdd(game.recordIndex, 1);
 }
 
 // Closes the file that has ended and opens the one after it, if there is one.
@@ -75,7 +76,7 @@ void OpenFollowingFile() {
   std::fclose(game.scenarioFile);
   game.scenarioFile = nullptr;
   game.scenarioOpen = 0;
-  game.scenarioIndex += 1;
+  game.scenarioIndex = WrappingAdd(game.scenarioIndex, 1);
   EnsureScenarioOpen();
 }
 
@@ -88,7 +89,7 @@ void HandleEndOfFile() {
 // Nothing to read (the content has ended, or the file did not open): the last page
 // stays, and the wipe runs over it again.
 void HandleMissingStream() {
-  game.scenarioIndex += 1;
+  game.scenarioIndex = WrappingAdd(game.scenarioIndex, 1);
   game.stage = 1;
 }
 
@@ -97,14 +98,14 @@ void HandleMissingStream() {
 int EnsureScenarioOpen() {
   if (game.scenarioOpen != 0)
     return 1;
-  if (game.scenarioIndex >= 0 && game.scenarioIndex < scenarioFileCount)
+  if (game.scenarioIndex >= 0 && game.scenarioIndex < kScenarioFileCount)
     OpenScenarioFile(game.scenarioIndex);
   game.scenarioOpen = 1;
   return 1;
 }
 
 int OpenScenarioFile(int index) {
-  if (index < 0 || index >= scenarioFileCount)
+  if (index < 0 || index >= kScenarioFileCount)
     return 0;
   game.scenarioFile = OpenGameFile(scenarioFileNames[index], "r");
   if (!game.scenarioFile) {

@@ -1,10 +1,11 @@
 #!/bin/sh
 # The desktop build in a real window under Xvfb, driven with xdotool: the title, a new
-# game's first page, the leave question and Enter to leave; the title music through
-# SDL's disk audio driver; and the bad cases: no display, a directory that is not a
-# story, no sound device, a story without its pictures, a display smaller than the
-# game. The window's pictures are compared with what the scripted runner draws for the
-# same input.
+# game's first page, the leave question and Enter to leave; the title music and its
+# level through SDL's disk audio driver; full screen on a wide display without a window
+# manager, letterboxed, with a click on a menu item; the volume keys remembered across a
+# restart; and the bad cases: no display, a directory that is not a story, no sound
+# device, a story without its pictures, a display smaller than the game. The window's
+# pictures are compared with what the scripted runner draws for the same input.
 #
 # usage: real_window_test.sh VNPLAYER STORY_DIR ARTIFACT_DIR
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
@@ -25,6 +26,9 @@ done
 rm -rf "$out"
 mkdir -p "$out"
 work=$(mktemp -d)
+# The settings the game remembers stay in the test's own folder.
+XDG_CONFIG_HOME="$work/config"
+export XDG_CONFIG_HOME
 game_pid=""
 x_pid=""
 failures=0
@@ -57,11 +61,30 @@ start_display() {
 
 # start_game NAME GAME_DIR [VAR=VALUE...]: vnplayer --window in the background.
 start_game() {
-  name=$1
-  dir=$2
-  shift 2
-  env "$@" "$vnplayer" --window "$dir" >"$out/$name.stdout" 2>"$out/$name.stderr" &
+  start_game_as --window "$@"
+}
+
+# start_game_as OPTION NAME GAME_DIR [VAR=VALUE...]: the same with --window or --fullscreen.
+start_game_as() {
+  option=$1
+  name=$2
+  dir=$3
+  shift 3
+  env "$@" "$vnplayer" "$option" "$dir" >"$out/$name.stdout" 2>"$out/$name.stderr" &
   game_pid=$!
+}
+
+# press KEY: held for longer than a frame, as a person presses it.
+press() {
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+  sleep 0.2
+}
+
+# setting KEY: the value the settings file holds.
+setting() {
+  sed -n "s/^$1 = //p" "$XDG_CONFIG_HOME/vnplayer/settings.conf" 2>/dev/null
 }
 
 # wait_game: the exit status of the game, or 124 after 15 s.
@@ -192,6 +215,65 @@ status=$?
 # The title music reached the audio device: samples that are not silence.
 nonzero=$(tr -d '\000' <"$work/audio.raw" 2>/dev/null | wc -c)
 [ "$nonzero" -gt 10000 ] || fail "the title music was silent ($nonzero non-zero bytes)"
+# Its level: the loudest sample, in dBFS, between -6 and -1.
+peak=$(od -An -v -td2 -w2 "$work/audio.raw" | awk '
+  { s = $1 < 0 ? -$1 : $1; if (s > peak) peak = s }
+  END { printf "%.1f", 20 * log(peak / 32768) / log(10) }')
+echo "the title's first seconds through the disk driver peak at $peak dBFS"
+awk "BEGIN { exit !($peak >= -6 && $peak <= -1) }" || fail "the title music peaks at $peak dBFS"
+
+# --- Full screen on a wide display without a window manager: letterboxed, clicks land ---
+start_display 1280x720
+start_game_as --fullscreen full "$work/story"
+find_window || no_window "in full screen" full
+xdotool mousemove 10 10
+wait_still full-title || fail "the title did not settle in full screen"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X" = 0 ] && [ "$Y" = 0 ] && [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 720 ] ||
+  fail "full screen window at ${X},${Y} ${WIDTH}x${HEIGHT}"
+# The picture is 960 x 720 in the middle, black bars either side of it.
+bars=$(convert "$out/full-title.png" -crop 160x720+0+0 +repage -format '%[fx:maxima.intensity]' info:)
+right=$(convert "$out/full-title.png" -crop 160x720+1120+0 +repage -format '%[fx:maxima.intensity]' info:)
+[ "$bars" = 0 ] && [ "$right" = 0 ] || fail "full screen: the bars are not black ($bars, $right)"
+convert "$out/full-title.png" -crop 960x720+160+0 +repage -resize 800x600! "$work/full-scaled.png"
+reference full-title "move 0 0
+frames 5"
+error=$(compare -metric RMSE "$work/full-title.png" "$work/full-scaled.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+awk "BEGIN { exit !($error < 0.05) }" || fail "full screen: the picture is not the whole title (RMSE $error)"
+# The first item at (400, 378) of the picture is at (640, 454) of the screen.
+xdotool mousemove 640 454
+sleep 0.3
+xdotool click 1
+wait_still full-page "$out/full-title.png" || fail "full screen: a click on the first item did nothing"
+kill -TERM "$game_pid"
+wait_game
+
+# --- The volume keys: the level shown, remembered for the next start ---
+start_display 1024x768
+mkdir -p "$XDG_CONFIG_HOME/vnplayer"
+printf 'volume = 50\n' >"$XDG_CONFIG_HOME/vnplayer/settings.conf"
+start_game louder "$work/story"
+find_window || no_window "for the volume" louder
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool mousemove --window "$window" 20 20
+wait_still louder-title || fail "the title did not settle for the volume"
+press KP_Add
+shot "$out/louder-overlay.png"
+[ "$(difference "$out/louder-title.png" "$out/louder-overlay.png")" != 0 ] || fail "+ showed no volume"
+[ "$(setting volume)" = 60 ] || fail "+ from 50 gave volume $(setting volume)"
+kill -TERM "$game_pid"
+wait_game
+start_game louder-again "$work/story"
+find_window || no_window "after the restart" louder-again
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool mousemove --window "$window" 20 20
+wait_still louder-again || fail "the title did not settle after the restart"
+press plus
+[ "$(setting volume)" = 70 ] || fail "+ after a restart at 60 gave volume $(setting volume)"
+press m
+[ "$(setting mute)" = yes ] || fail "M did not mute"
+kill -TERM "$game_pid"
+wait_game
 
 # --- No display: one line and exit status 1 ---
 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$vnplayer" --window "$work/story" \

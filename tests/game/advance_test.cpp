@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint16_t paper = 0x001F;
+constexpr uint16_t kPaper = 0x001F;
 
 class AdvanceTest : public StoryTest {
 protected:
@@ -183,7 +183,7 @@ protected:
   // The highlight bar's top row, or -1 when no bar is drawn.
   int BarTop() const {
     for (int y = 420; y < 540; ++y)
-      if (backBuffer->Pixels()[y * 800 + 300] != paper)
+      if (backBuffer->Pixels()[y * 800 + 300] != kPaper)
         return y;
     return -1;
   }
@@ -201,7 +201,7 @@ TEST_F(HoverTest, TheAnswerBandsInTheirOrder) {
       {1, 300, 440, 0, -1},  {4, 300, 440, 0, -1},  {0, 300, 440, 0, -1},
   };
   for (const auto &c : cases) {
-    std::fill_n(backBuffer->Pixels(), 800 * 600, paper);
+    std::fill_n(backBuffer->Pixels(), 800 * 600, kPaper);
     game.choiceCount = c.choiceCount;
     game.mouseX = c.x;
     game.mouseY = c.y;

@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "core/win_main.h"
 #include "display/display_setup.h"
-#include "platform/music_soundfont.h"
+#include "platform/dmusic/soundfont.h"
 #include "platform/win32.h"
 #include "scenario/scenario_reader.h"
 #include "support/bmp_writer.h"

@@ -24,12 +24,12 @@ TEST_F(FramesTest, TitleFrameDrawsTheTitleAndTheMenuWithTheHoveredItemEnlarged) 
   MovePointer(400, 425);
   RunFrames(1);
   EXPECT_EQ(game.titleSelection, 2);
-  EXPECT_EQ(FrontPixel(10, 10), fixture::titleColour);
-  EXPECT_EQ(FrontPixel(346, 371), fixture::menuColour) << "item 1 at its cell";
-  EXPECT_EQ(FrontPixel(344, 371), fixture::titleColour);
-  EXPECT_EQ(FrontPixel(336, 412), fixture::menuColour) << "item 2 grows 10 pixels";
-  EXPECT_EQ(FrontPixel(465, 447), fixture::menuColour);
-  EXPECT_EQ(FrontPixel(466, 448), fixture::titleColour);
+  EXPECT_EQ(FrontPixel(10, 10), fixture::kTitleColour);
+  EXPECT_EQ(FrontPixel(346, 371), fixture::kMenuColour) << "item 1 at its cell";
+  EXPECT_EQ(FrontPixel(344, 371), fixture::kTitleColour);
+  EXPECT_EQ(FrontPixel(336, 412), fixture::kMenuColour) << "item 2 grows 10 pixels";
+  EXPECT_EQ(FrontPixel(465, 447), fixture::kMenuColour);
+  EXPECT_EQ(FrontPixel(466, 448), fixture::kTitleColour);
 }
 
 TEST_F(FramesTest, TitleHoverFollowsTheRowsAndTheExtraItem) {
@@ -63,7 +63,7 @@ TEST_F(FramesTest, PlayFrameDrawsTheLayersItsFieldsAsk) {
   EXPECT_EQ(FrontPixel(0, 0), 0x7800);
   EXPECT_EQ(FrontPixel(198, 29), 0x03E0);
   EXPECT_EQ(FrontPixel(198, 28), 0x7800) << "the character's key";
-  EXPECT_EQ(FrontPixel(60, 430), fixture::windowColour);
+  EXPECT_EQ(FrontPixel(60, 430), fixture::kWindowColour);
 
   game.windowHidden = 1;
   RunFrames(1);
@@ -96,10 +96,10 @@ TEST_F(FramesTest, LayerRectangles) {
   EXPECT_EQ(BackPixel(601, 599), 0x03E0);
   EXPECT_NE(BackPixel(602, 300), 0x03E0);
   DrawChoiceHighlight(25);
-  EXPECT_EQ(BackPixel(58, 465), fixture::barColour);
-  EXPECT_NE(BackPixel(58, 463), fixture::barColour);
-  EXPECT_EQ(BackPixel(626, 488), fixture::barColour);
-  EXPECT_NE(BackPixel(626, 489), fixture::barColour);
+  EXPECT_EQ(BackPixel(58, 465), fixture::kBarColour);
+  EXPECT_NE(BackPixel(58, 463), fixture::kBarColour);
+  EXPECT_EQ(BackPixel(626, 488), fixture::kBarColour);
+  EXPECT_NE(BackPixel(626, 489), fixture::kBarColour);
   ScreenLayout layout = MakeLayout();
   SetLayoutRect(layout, 0, 600, 800, 0);
   RECT rect = LayoutRect(layout);
@@ -116,9 +116,9 @@ TEST_F(FramesTest, KeysFollowTheLowByteOfTheTopLeftPixel) {
     uint16_t topLeft;
     uint16_t shown[3];
   } cases[] = {
-      {0x0000, {fixture::titleColour, 0x0034, fixture::titleColour}},
-      {0xF800, {0xF800, 0x0034, fixture::titleColour}},
-      {0x1234, {0x1234, fixture::titleColour, 0x0000}},
+      {0x0000, {fixture::kTitleColour, 0x0034, fixture::kTitleColour}},
+      {0xF800, {0xF800, 0x0034, fixture::kTitleColour}},
+      {0x1234, {0x1234, fixture::kTitleColour, 0x0000}},
   };
   WritePicture("bmp/keyed.bmp", 4, 4, 0x1234);
   for (const auto &c : cases) {

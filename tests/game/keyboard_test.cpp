@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
+#include "input/keyboard.h"
 #include "platform/dinput.h"
 #include "platform/faults.h"
 #include "platform/win32.h"
@@ -106,15 +107,36 @@ TEST_F(KeyboardTest, AFailedReadReportsOnEveryFrameAndKeepsTheLastLevels) {
   EXPECT_EQ(game.recordIndex, 4) << "Enter still held by the last good read";
 }
 
-TEST_F(KeyboardTest, LosingTheActivationUnacquiresTheKeyboard) {
+TEST_F(KeyboardTest, WhileInactiveTheKeysAreReleasedWithoutAMessage) {
+  host.keys[DIK_RETURN] = 0x80;
+  RunFrames(1);
   host.focus = false;
   Post(WM_ACTIVATE, WA_INACTIVE);
-  RunFrames(1);
-  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"ウィンドウ|DINPUTキーボードバッテン"});
+  RunFrames(2);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(game.keyEnter, 0);
+  EXPECT_EQ(game.recordIndex, 2) << "Enter held when the focus went acts no more";
   host.focus = true;
   Post(WM_ACTIVATE, WA_ACTIVE);
   RunFrames(1);
   EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(game.recordIndex, 3);
+}
+
+TEST_F(KeyboardTest, ADeviceLeftUnacquiredWhileActiveIsTakenBack) {
+  keyboardDevice->Unacquire();
+  host.keys[DIK_RETURN] = 0x80;
+  RunFrames(1);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(game.recordIndex, 2);
+}
+
+TEST_F(KeyboardTest, AReadFailingForAnotherReasonReportsEvenWhileInactive) {
+  host.focus = false;
+  Post(WM_ACTIVATE, WA_INACTIVE);
+  SetFault("GetDeviceState", true);
+  RunFrames(1);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"ウィンドウ|DINPUTキーボードバッテン"});
 }
 
 } // namespace

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr uint16_t paper = 0x001F;
-constexpr uint16_t white = 0xFFFF;
-constexpr uint16_t black = 0x0000;
+constexpr uint16_t kPaper = 0x001F;
+constexpr uint16_t kWhite = 0xFFFF;
+constexpr uint16_t kBlack = 0x0000;
 
 // A glyph at its cell: column and line of the grid, bytes as drawn.
 struct Cell {
@@ -32,7 +32,7 @@ protected:
   std::vector<uint16_t> BackBuffer() const {
     return {backBuffer->Pixels(), backBuffer->Pixels() + 800 * 600};
   }
-  void ClearBackBuffer() { std::fill_n(backBuffer->Pixels(), 800 * 600, paper); }
+  void ClearBackBuffer() { std::fill_n(backBuffer->Pixels(), 800 * 600, kPaper); }
   // The back buffer with the cells drawn one by one where the grid puts them.
   std::vector<uint16_t> Expected(const std::vector<Cell> &cells) {
     ClearBackBuffer();
@@ -126,14 +126,14 @@ TEST_F(MessageTextTest, TheGridStartsOnePixelLowAndWraps) {
 TEST_F(MessageTextTest, LinesBelowTheBackBufferAreClipped) {
   std::string text = Sjis(Repeat("■", 24 * 12));
   Layout(text);
-  EXPECT_NE(backBuffer->Pixels()[599 * 800 + 90], paper) << "line 6 reaches the last row";
+  EXPECT_NE(backBuffer->Pixels()[599 * 800 + 90], kPaper) << "line 6 reaches the last row";
 }
 
 TEST_F(MessageTextTest, OutsideStageZeroMarkersActButNothingIsDrawn) {
   game.stage = 1;
   Flags flags = Layout(Sjis("あ＠い＾う"));
   EXPECT_EQ(flags, (Flags{1, 1, 1, 0}));
-  std::vector<uint16_t> blank(800 * 600, paper);
+  std::vector<uint16_t> blank(800 * 600, kPaper);
   EXPECT_TRUE(BackBuffer() == blank);
 }
 
@@ -155,7 +155,7 @@ TEST_F(MessageTextTest, TextIsWhiteOverABlackShadowOnePixelDownAndRight) {
   RECT solid{800, 600, 0, 0};
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x)
-      if (at(x, y) == white)
+      if (at(x, y) == kWhite)
         solid = {std::min<LONG>(solid.left, x), std::min<LONG>(solid.top, y),
                  std::max<LONG>(solid.right, x + 1), std::max<LONG>(solid.bottom, y + 1)};
   ASSERT_LT(solid.left, solid.right);
@@ -165,10 +165,10 @@ TEST_F(MessageTextTest, TextIsWhiteOverABlackShadowOnePixelDownAndRight) {
   EXPECT_LE(solid.bottom, 126);
   EXPECT_GE(solid.bottom - solid.top, 15) << "a glyph of a 25-pixel cell";
   int midX = (solid.left + solid.right) / 2, midY = (solid.top + solid.bottom) / 2;
-  EXPECT_EQ(at(midX, solid.bottom), black) << "the shadow's row below";
-  EXPECT_NE(at(solid.right + 1, midY), paper) << "the shadow's edge on the right";
-  EXPECT_EQ(at(midX, solid.top - 1), paper) << "no shadow above";
-  EXPECT_EQ(at(solid.left - 2, midY), paper) << "no shadow on the left";
+  EXPECT_EQ(at(midX, solid.bottom), kBlack) << "the shadow's row below";
+  EXPECT_NE(at(solid.right + 1, midY), kPaper) << "the shadow's edge on the right";
+  EXPECT_EQ(at(midX, solid.top - 1), kPaper) << "no shadow above";
+  EXPECT_EQ(at(solid.left - 2, midY), kPaper) << "no shadow on the left";
 }
 
 TEST_F(MessageTextTest, DrawingGivesBackItsFontAndContext) {

@@ -6,8 +6,8 @@
 
 #include "core/game_state.h"
 #include "music/background_music.h"
+#include "platform/dmusic/performance_state.h"
 #include "platform/faults.h"
-#include "platform/music_objects.h"
 #include "platform/objects.h"
 #include "support/game_fixture.h"
 #include "support/midi_writer.h"
@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr uint8_t churchOrgan = 19;
+constexpr uint8_t kChurchOrgan = 19;
 
 class MusicTest : public GameTest {
 protected:
   MusicTest() {
-    dir.Write("midi/title.mid", MidiFileBytes({{0, 480, 60}}, churchOrgan));
-    dir.Write("midi/other.mid", MidiFileBytes({{0, 480, 67}}, churchOrgan));
+    dir.Write("midi/title.mid", MidiFileBytes({{0, 480, 60}}, kChurchOrgan));
+    dir.Write("midi/other.mid", MidiFileBytes({{0, 480, 67}}, kChurchOrgan));
   }
   // What a record naming a music file leaves for the next frame.
   void AskForMusic(const std::string &name) {
@@ -36,9 +36,9 @@ protected:
     return log;
   }
   // Well above the few units of noise left after a stop, whatever the soundfont.
-  static constexpr int audible = 200;
+  static constexpr int kAudible = 200;
   int Peak(int ms) {
-    auto samples = host.RenderAudio(ms * MusicSynth::sampleRate / 1000);
+    auto samples = host.RenderAudio(ms * MusicSynth::kSampleRate / 1000);
     int peak = 0;
     for (int16_t sample : samples)
       peak = std::max(peak, std::abs(static_cast<int>(sample)));
@@ -59,8 +59,8 @@ TEST_F(MusicFramesTest, TitleMusicStartsOnTheFirstTitleFrame) {
   RunFrames(1);
   EXPECT_EQ(MusicLog(), std::vector<std::string>{"play midi\\title.mid"});
   EXPECT_EQ(game.musicChangePending, 0);
-  ASSERT_TRUE(musicPerformance->Inner().synth->WaitUntilReady());
-  EXPECT_GT(Peak(200), audible);
+  ASSERT_TRUE(musicPerformance->Internals().synth->WaitUntilReady());
+  EXPECT_GT(Peak(200), kAudible);
   RunFrames(3);
   EXPECT_EQ(MusicLog().size(), 1u);
 }
@@ -81,7 +81,7 @@ TEST_F(MusicFramesTest, StopMusicBeforeTheNextFrameCancelsThePendingStart) {
   EXPECT_EQ(game.musicChangePending, 0);
   RunFrames(2);
   EXPECT_EQ(MusicLog(), (std::vector<std::string>{"play midi\\title.mid", "stop"}));
-  ASSERT_TRUE(musicPerformance->Inner().synth->WaitUntilReady());
+  ASSERT_TRUE(musicPerformance->Internals().synth->WaitUntilReady());
   EXPECT_LE(Peak(200), 2);
 }
 
@@ -138,8 +138,8 @@ TEST_F(MusicFramesTest, FailedRepeatIsReportedAndTheMusicPlaysAllTheSame) {
   RunFrames(1);
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"miss|ループ失敗"});
   EXPECT_EQ(MusicLog().back(), "play midi\\other.mid");
-  ASSERT_TRUE(musicPerformance->Inner().synth->WaitUntilReady());
-  EXPECT_GT(Peak(200), audible);
+  ASSERT_TRUE(musicPerformance->Internals().synth->WaitUntilReady());
+  EXPECT_GT(Peak(200), kAudible);
 }
 
 // Whatever step of InitMusic fails, what was made is released exactly once at exit,
@@ -160,7 +160,6 @@ TEST_F(MusicTest, EveryObjectIsReleasedOnceAfterInitMusicFailsAtAnyStep) {
       {"SetSearchDirectory", 0, {}, {"play -", "stop", "stop"}},
   };
   int live = LivePlatformObjects();
-  int stray = StrayReleases();
   for (const auto &c : cases) {
     ResetToTitle();
     if (*c.fault)
@@ -174,7 +173,6 @@ TEST_F(MusicTest, EveryObjectIsReleasedOnceAfterInitMusicFailsAtAnyStep) {
     EXPECT_EQ(TakeBoxes(), c.boxes) << c.fault;
     EXPECT_EQ(MusicLog(), c.log) << c.fault;
     EXPECT_EQ(LivePlatformObjects(), live) << c.fault;
-    EXPECT_EQ(StrayReleases(), stray) << c.fault;
     EXPECT_EQ(host.audio, nullptr) << c.fault;
     for (const void *object :
          {static_cast<const void *>(musicPerformance), static_cast<const void *>(defaultAudioPath),

@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr uint16_t roomColour = 0x7800;
-constexpr uint16_t girlColour = 0x03E0;
-constexpr uint16_t paper = 0x001F;
+constexpr uint16_t kRoomColour = 0x7800;
+constexpr uint16_t kGirlColour = 0x03E0;
+constexpr uint16_t kPaper = 0x001F;
 
 class RecordRulesTest : public StoryTest {
 protected:
   RecordRulesTest() {
-    WritePicture("bmp/room.bmp", 800, 600, roomColour);
-    WritePicture("bmp/girl.bmp", 404, 572, girlColour, true);
+    WritePicture("bmp/room.bmp", 800, 600, kRoomColour);
+    WritePicture("bmp/girl.bmp", 404, 572, kGirlColour, true);
   }
   // Opens a file whose first record changes nothing, ready to read `records` as next
   // records, with the saved names and the music set to known values.
@@ -38,9 +38,9 @@ protected:
   bool TextDrawn() const {
     const uint16_t *pixels = backBuffer->Pixels();
     return std::any_of(pixels + 425 * 800, pixels + 575 * 800,
-                       [](uint16_t pixel) { return pixel != paper; });
+                       [](uint16_t pixel) { return pixel != kPaper; });
   }
-  void ClearBackBuffer() { std::fill_n(backBuffer->Pixels(), 800 * 600, paper); }
+  void ClearBackBuffer() { std::fill_n(backBuffer->Pixels(), 800 * 600, kPaper); }
 };
 
 TEST_F(RecordRulesTest, NameFieldsOfANextRecord) {
@@ -89,14 +89,14 @@ TEST_F(RecordRulesTest, NameFieldsOfANextRecord) {
       EXPECT_EQ(backgroundSurface, nullptr) << label;
     } else {
       ASSERT_NE(backgroundSurface, nullptr) << label;
-      EXPECT_EQ(backgroundSurface->Pixels()[0], roomColour) << label;
+      EXPECT_EQ(backgroundSurface->Pixels()[0], kRoomColour) << label;
     }
     if (c.stage != 3) {
       EXPECT_EQ(characterSurface, character) << label;
     } else if (std::string(c.character) == "bmp\\girl.bmp") {
       ASSERT_NE(characterSurface, nullptr) << label;
       EXPECT_TRUE(characterSurface->HasColorKey()) << label;
-      EXPECT_EQ(characterSurface->Pixels()[1], girlColour) << label;
+      EXPECT_EQ(characterSurface->Pixels()[1], kGirlColour) << label;
     } else {
       EXPECT_EQ(characterSurface, nullptr) << label;
     }

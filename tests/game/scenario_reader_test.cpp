@@ -235,10 +235,10 @@ TEST_F(ScenarioReaderTest, AnyBytesAreReadToTheEndWithoutOverrunningAField) {
     while (game.scenarioIndex < 4 && reads < 100000) {
       ReadNextRecord();
       ++reads;
-      ASSERT_LT(std::strlen(game.text), size_t{textSize});
+      ASSERT_LT(std::strlen(game.text), size_t{kTextSize});
       for (const char *name :
            {game.backgroundName, game.characterName, game.reservedName, game.musicName})
-        ASSERT_LT(std::strlen(name), size_t{nameSize});
+        ASSERT_LT(std::strlen(name), size_t{kNameSize});
     }
     EXPECT_EQ(game.scenarioIndex, 4) << "sample " << sample;
     host.boxes.clear();

@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr uint16_t roomColour = 0x7800;
-constexpr uint16_t girlColour = 0x03E0;
+constexpr uint16_t kRoomColour = 0x7800;
+constexpr uint16_t kGirlColour = 0x03E0;
 
 class TransitionsTest : public GameTest {
 protected:
   void SetUp() override {
     WriteFixedPictures();
-    WritePicture("bmp/room.bmp", 800, 600, roomColour);
-    WritePicture("bmp/girl.bmp", 404, 572, girlColour, true);
+    WritePicture("bmp/room.bmp", 800, 600, kRoomColour);
+    WritePicture("bmp/girl.bmp", 404, 572, kGirlColour, true);
     StartUp();
     game.inGame = 1;
     game.scenarioOpen = 1;
@@ -37,11 +37,11 @@ TEST_F(TransitionsTest, WipeOutCoversEachColumnFromItsLeftEdgeInElevenSteps) {
   StoreName(game.backgroundName, "bmp\\room.bmp");
   game.stage = 1;
   RunFrames(2);
-  EXPECT_EQ(FrontPixel(0, 0), fixture::titleColour) << "the first step draws empty strips";
+  EXPECT_EQ(FrontPixel(0, 0), fixture::kTitleColour) << "the first step draws empty strips";
   RunFrames(2);
   EXPECT_EQ(FrontPixel(0, 0), 0);
   EXPECT_EQ(FrontPixel(19, 300), 0);
-  EXPECT_EQ(FrontPixel(20, 300), fixture::titleColour);
+  EXPECT_EQ(FrontPixel(20, 300), fixture::kTitleColour);
   EXPECT_EQ(FrontPixel(219, 300), 0);
   EXPECT_EQ(RunStage(), 9);
   EXPECT_EQ(game.stage, 2);
@@ -56,11 +56,11 @@ TEST_F(TransitionsTest, WipeInUncoversTheNewBackgroundAndEndsByThePictureOnlyFla
     game.stage = 2;
     game.pictureOnly = pictureOnly;
     RunFrames(4);
-    EXPECT_EQ(FrontPixel(19, 10), roomColour);
+    EXPECT_EQ(FrontPixel(19, 10), kRoomColour);
     EXPECT_EQ(FrontPixel(20, 10), 0);
     EXPECT_EQ(RunStage(), 10) << "nine more steps and the end's own flip";
     EXPECT_EQ(game.stage, pictureOnly ? 4 : 0);
-    EXPECT_EQ(FrontPixel(199, 10), roomColour);
+    EXPECT_EQ(FrontPixel(199, 10), kRoomColour);
   }
 }
 
@@ -70,26 +70,26 @@ TEST_F(TransitionsTest, RevealShowsTheCharacterFromTheTopDown) {
   game.stage = 3;
   game.transitionProgress = 0;
   RunFrames(2);
-  EXPECT_EQ(FrontPixel(300, 100), fixture::titleColour) << "p = 0 draws the background only";
+  EXPECT_EQ(FrontPixel(300, 100), fixture::kTitleColour) << "p = 0 draws the background only";
   RunFrames(2);
-  EXPECT_EQ(FrontPixel(300, 28 + 149), girlColour);
-  EXPECT_EQ(FrontPixel(300, 28 + 150), fixture::titleColour);
+  EXPECT_EQ(FrontPixel(300, 28 + 149), kGirlColour);
+  EXPECT_EQ(FrontPixel(300, 28 + 150), fixture::kTitleColour);
   EXPECT_EQ(RunStage(), 3) << "p = 300, 450 and the whole picture";
   EXPECT_EQ(game.stage, 0);
-  EXPECT_EQ(FrontPixel(198, 599), girlColour);
-  EXPECT_EQ(FrontPixel(601, 29), girlColour);
-  EXPECT_EQ(FrontPixel(602, 29), fixture::titleColour);
+  EXPECT_EQ(FrontPixel(198, 599), kGirlColour);
+  EXPECT_EQ(FrontPixel(601, 29), kGirlColour);
+  EXPECT_EQ(FrontPixel(602, 29), fixture::kTitleColour);
 }
 
 TEST_F(TransitionsTest, RevealOfAnOddWidthIsOneColumnNarrowerAndAShortOneEndsAtOnce) {
-  WritePicture("bmp/wide.bmp", 405, 100, girlColour, true);
+  WritePicture("bmp/wide.bmp", 405, 100, kGirlColour, true);
   ReplaceSurface(characterSurface, LoadBitmapSurface("bmp\\wide.bmp"));
   ApplyColorKeys();
   game.stage = 3;
   EXPECT_EQ(RunStage(), 2) << "one step of background, then the whole picture";
-  EXPECT_EQ(FrontPixel(198, 50), girlColour);
-  EXPECT_EQ(FrontPixel(601, 50), girlColour);
-  EXPECT_EQ(FrontPixel(602, 50), fixture::titleColour);
+  EXPECT_EQ(FrontPixel(198, 50), kGirlColour);
+  EXPECT_EQ(FrontPixel(601, 50), kGirlColour);
+  EXPECT_EQ(FrontPixel(602, 50), fixture::kTitleColour);
 
   game.lastBitmapHeight = 0;
   game.stage = 3;
@@ -97,13 +97,13 @@ TEST_F(TransitionsTest, RevealOfAnOddWidthIsOneColumnNarrowerAndAShortOneEndsAtO
 }
 
 TEST_F(TransitionsTest, ARevealTooTallForTheScreenDrawsNothingOutside) {
-  WritePicture("bmp/tall.bmp", 404, 700, girlColour, true);
+  WritePicture("bmp/tall.bmp", 404, 700, kGirlColour, true);
   ReplaceSurface(characterSurface, LoadBitmapSurface("bmp\\tall.bmp"));
   ApplyColorKeys();
   game.stage = 3;
   RunStage();
   EXPECT_EQ(game.stage, 0);
-  EXPECT_EQ(FrontPixel(300, 28 + 449), girlColour) << "the step at 450 rows still fits";
+  EXPECT_EQ(FrontPixel(300, 28 + 449), kGirlColour) << "the step at 450 rows still fits";
 }
 
 TEST_F(TransitionsTest, FlashRunsStepsZeroToFiveOnceThenOneToFive) {
@@ -112,7 +112,7 @@ TEST_F(TransitionsTest, FlashRunsStepsZeroToFiveOnceThenOneToFive) {
   EXPECT_EQ(RunStage(), 5) << "step 0 draws without a flip";
   EXPECT_EQ(game.flashStep, 1);
   EXPECT_EQ(game.flashInterval, 25);
-  EXPECT_EQ(FrontPixel(5, 5), roomColour);
+  EXPECT_EQ(FrontPixel(5, 5), kRoomColour);
 
   // A later flash starts with the first white over the frame shown before last.
   game.stage = 5;
@@ -121,7 +121,7 @@ TEST_F(TransitionsTest, FlashRunsStepsZeroToFiveOnceThenOneToFive) {
   RunFrames(2); // 25 ms after the arming frame
   EXPECT_EQ(game.flashStep, 2);
   EXPECT_EQ(FrontPixel(0, 0), beforeLast) << "white1 is keyed on its black top-left";
-  EXPECT_EQ(FrontPixel(5, 5), fixture::white1Colour);
+  EXPECT_EQ(FrontPixel(5, 5), fixture::kWhite1Colour);
   EXPECT_EQ(RunStage(), 4);
   EXPECT_EQ(game.stage, 0);
 }

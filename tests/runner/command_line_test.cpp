@@ -1,11 +1,15 @@
 #include "runner/runner_fixture.h"
 #include "support/numbered_case.h"
+#include "support/quoted_text.h"
 
 namespace {
 
 struct MalformedCase {
   const char *script;
   int line;
+  friend void PrintTo(const MalformedCase &c, std::ostream *out) {
+    *out << QuotedText(c.script) << " at line " << c.line;
+  }
 };
 
 class MalformedScript : public RunnerTest, public ::testing::WithParamInterface<MalformedCase> {};
@@ -32,6 +36,13 @@ struct ArgumentsCase {
   std::vector<std::string> arguments; // STORY stands for the story's directory
   int status;
   const char *output; // a part of standard output, or of standard error for status 2
+  friend void PrintTo(const ArgumentsCase &c, std::ostream *out) {
+    const char *separator = "";
+    for (const auto &argument : c.arguments) {
+      *out << separator << argument;
+      separator = " ";
+    }
+  }
 };
 
 class Arguments : public RunnerTest, public ::testing::WithParamInterface<ArgumentsCase> {};
@@ -68,7 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{{"--window", "--check", "STORY"}, 2, "--window"},
         ArgumentsCase{{"--check", "STORY"}, 0, "0 errors, 0 warnings"},
         ArgumentsCase{{"--graph", "story.svg", "STORY"}, 2, "--graph goes with --check"},
-        ArgumentsCase{{"--check", "--graph"}, 2, "--graph needs a value"}),
+        ArgumentsCase{{"--check", "--graph"}, 2, "--graph needs a value"},
+        ArgumentsCase{{"--help"}, 0, "--volume N"}, ArgumentsCase{{"--help"}, 0, "settings.conf"},
+        ArgumentsCase{{"--volume", "-5", "STORY"}, 2, "from 0 to 100"},
+        ArgumentsCase{{"--volume", "1e99", "STORY"}, 2, "from 0 to 100"},
+        ArgumentsCase{{"--volume"}, 2, "--volume needs a value"},
+        ArgumentsCase{{"--window", "--fullscreen", "STORY"}, 2, "cannot be combined"},
+        ArgumentsCase{{"--check", "--soundfont", "x.sf2", "STORY"}, 2, "go only with playing"}),
     NumberedCase());
 
 } // namespace

@@ -1,8 +1,7 @@
 #include <algorithm>
 
-#include "platform/png_image.h"
+#include "platform/png/png_image.h"
 #include "runner/runner_fixture.h"
-#include "support/numbered_case.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ Names NamesWithoutMusic(const RunResult &result) {
 }
 
 std::string LeaveFromTitle() {
-  return "move " + std::to_string(leaveItemX) + " " + std::to_string(leaveItemY) +
+  return "move " + std::to_string(kLeaveItemX) + " " + std::to_string(kLeaveItemY) +
          "\nframes 1\nclick\n";
 }
 
@@ -140,6 +139,7 @@ struct StartupCase {
   const char *fault;
   Names events;
   const char *lastBox; // caption|text, or empty
+  friend void PrintTo(const StartupCase &c, std::ostream *out) { *out << "--fail " << c.fault; }
 };
 
 class StartupFailure : public RunnerTest, public ::testing::WithParamInterface<StartupCase> {};
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartupCase{"DirectDrawCreateEx",
                                   {"box", "box", "exit"},
                                   "セットアップ|ＤｉｒｅｃｔＸがセットアップされていません"}),
-    NumberedCase());
+    [](const auto &info) { return std::string(info.param.fault); });
 
 TEST_F(RunnerTest, StartupBoxWithoutWindowIsNotOwned) {
   RunResult result = Run("", {"--fail", "CreateWindowExA"});

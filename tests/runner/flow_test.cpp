@@ -4,7 +4,7 @@ namespace {
 
 // From the title into the first page: the title's wipe, then the first record's.
 std::string StartGame() {
-  return "move " + std::to_string(startItemX) + " " + std::to_string(startItemY) +
+  return "move " + std::to_string(kStartItemX) + " " + std::to_string(kStartItemY) +
          "\nframes 1\nclick\nsettle\nframes 1\nsettle\n";
 }
 
@@ -82,8 +82,8 @@ TEST_F(RunnerTest, PageTextIsEscapedAndInvalidBytesReplaced) {
 }
 
 TEST_F(RunnerTest, SettleGivesUpWhenTheClockStandsStill) {
-  RunResult result = Run("tick 0\nmove " + std::to_string(startItemX) + " " +
-                         std::to_string(startItemY) + "\nframes 1\nclick\nsettle\nstate\n");
+  RunResult result = Run("tick 0\nmove " + std::to_string(kStartItemX) + " " +
+                         std::to_string(kStartItemY) + "\nframes 1\nclick\nsettle\nstate\n");
   EXPECT_EQ(result.status, 3);
   EXPECT_EQ(result.lines.back().Str("event"), "abort");
   EXPECT_EQ(result.lines.back().Num("frame"), 1 + 100000);

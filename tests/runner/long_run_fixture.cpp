@@ -49,7 +49,7 @@ void LongRunTest::WriteSmallStory() {
 
 // The title's first item, its wipe, then the first page's.
 std::string LongRunTest::NewGame() {
-  return "move " + std::to_string(startItemX) + " " + std::to_string(startItemY) +
+  return "move " + std::to_string(kStartItemX) + " " + std::to_string(kStartItemY) +
          "\nframes 1\nclick\nsettle\nframes 1\nsettle\nframes 1\n";
 }
 
@@ -83,9 +83,9 @@ namespace {
 // Under AddressSanitizer freed memory waits in its quarantine and the resident memory
 // says nothing; LeakSanitizer looks at the same run instead.
 #ifdef __SANITIZE_ADDRESS__
-constexpr bool residentMemoryTells = false;
+constexpr bool kResidentMemoryTells = false;
 #else
-constexpr bool residentMemoryTells = true;
+constexpr bool kResidentMemoryTells = true;
 #endif
 
 // Memory goes up and down with what the cycle did last; a leak shows as the peak of the
@@ -114,6 +114,6 @@ void LongRunTest::ExpectSteadyResources(const RunResult &result, size_t warmUp, 
   for (size_t i = warmUp; i < lines.size(); ++i)
     for (const char *count : {"openFiles", "gameFiles", "platformObjects", "gdiObjects"})
       EXPECT_EQ(lines[i].Num(count), first.Num(count)) << count << " at sample " << i;
-  if (residentMemoryTells)
+  if (kResidentMemoryTells)
     ExpectNoGrowth(lines, warmUp, slackKiB);
 }

@@ -4,47 +4,47 @@
 
 namespace {
 
-constexpr int cycles = 100;
+constexpr int kCycles = 100;
 // A picture of the screen's size in 565 is 938 KiB: a cycle that kept one would show.
-constexpr long slackKiB = 900;
-constexpr size_t warmUp = 5;
+constexpr long kSlackKiB = 900;
+constexpr size_t kWarmUp = 5;
 
 // A few more pages than each stretch of the story has: to the first choice, to the
 // second, from there to the end.
-constexpr int firstStretch = 4, secondStretch = 8, lastStretch = 6;
+constexpr int kFirstStretch = 4, kSecondStretch = 8, kLastStretch = 6;
 // The picture-only page's hold of 2 s takes 40 frames instead of 125.
 constexpr const char *shortFrames = "tick 50\n";
 
 TEST_F(LongRunTest, NewGameSkippedToTheEndAndBackToTheTitle) {
   WriteSmallStory();
-  std::string cycle = NewGame() + Skip(firstStretch) + Turn(place::secondAnswer) +
-                      Skip(secondStretch) + Turn(place::thirdAnswer) + Skip(lastStretch) +
+  std::string cycle = NewGame() + Skip(kFirstStretch) + Turn(place::secondAnswer) +
+                      Skip(kSecondStretch) + Turn(place::thirdAnswer) + Skip(kLastStretch) +
                       "state\n" + BackToTitle() + "state\nresources\n";
   std::string script = shortFrames;
-  for (int i = 0; i < cycles; ++i)
+  for (int i = 0; i < kCycles; ++i)
     script += cycle;
   RunResult result = Run(script);
   ASSERT_EQ(result.status, 0) << result.errors;
   EXPECT_EQ(result.Events("end").size(), 1u);
 
   auto states = result.Events("state");
-  ASSERT_EQ(states.size(), 2u * cycles);
-  for (int i = 0; i < cycles; ++i) {
+  ASSERT_EQ(states.size(), 2u * kCycles);
+  for (int i = 0; i < kCycles; ++i) {
     EXPECT_GE(states[2 * i].Num("scenarioIndex"), 4) << "cycle " << i << " ended early";
     EXPECT_EQ(states[2 * i].Str("text"), "おわり。") << "cycle " << i;
     EXPECT_EQ(states[2 * i + 1].Num("inGame"), 0) << "cycle " << i;
   }
-  ExpectSteadyResources(result, warmUp, slackKiB);
+  ExpectSteadyResources(result, kWarmUp, kSlackKiB);
 }
 
 TEST_F(LongRunTest, EverySaveLoadsBackToItsPage) {
   WriteSmallStory();
   // With the first answer taken every time, the story has this many pages to turn to.
-  constexpr int places = 11;
+  constexpr int kPlaces = 11;
   std::string script = shortFrames;
-  for (int i = 0; i < cycles; ++i) {
+  for (int i = 0; i < kCycles; ++i) {
     script += NewGame();
-    for (int turn = 0; turn < i % places; ++turn)
+    for (int turn = 0; turn < i % kPlaces; ++turn)
       script += Turn(place::firstAnswer);
     script += std::string("state\n") + "answer ok\n" + ClickAt(place::saveButton) + "frames 1\n";
     script += Turn(place::firstAnswer) + Turn(place::firstAnswer);
@@ -56,15 +56,15 @@ TEST_F(LongRunTest, EverySaveLoadsBackToItsPage) {
   ASSERT_EQ(result.status, 0) << result.errors;
 
   auto states = result.Events("state");
-  ASSERT_EQ(states.size(), 2u * cycles);
-  for (int i = 0; i < cycles; ++i) {
+  ASSERT_EQ(states.size(), 2u * kCycles);
+  for (int i = 0; i < kCycles; ++i) {
     const JsonObject &saved = states[2 * i], &loaded = states[2 * i + 1];
     for (const char *field : {"text", "savedBackgroundName", "savedCharacterName"})
       EXPECT_EQ(loaded.Str(field), saved.Str(field)) << field << ", cycle " << i;
     for (const char *field : {"scenarioIndex", "recordIndex"})
       EXPECT_EQ(loaded.Num(field), saved.Num(field)) << field << ", cycle " << i;
   }
-  ExpectSteadyResources(result, warmUp, slackKiB);
+  ExpectSteadyResources(result, kWarmUp, kSlackKiB);
 }
 
 // Pages enough that the random turns never reach the end: a choice now and then, a
@@ -95,8 +95,8 @@ TEST_F(LongRunTest, TenThousandTurnsWithTheMouseAnywhere) {
 
   // Every question the clicks raise on the command bar is answered with Cancel.
   std::string script = NewGame();
-  constexpr int turns = 10000, sampleEvery = 500;
-  for (int turn = 1; turn <= turns; ++turn) {
+  constexpr int kTurns = 10000, kSampleEvery = 500;
+  for (int turn = 1; turn <= kTurns; ++turn) {
     if (percent(random) < 20)
       script += "move " + somewhere() + "\nframes 1\n";
     if (percent(random) < 85)
@@ -104,7 +104,7 @@ TEST_F(LongRunTest, TenThousandTurnsWithTheMouseAnywhere) {
     else
       script += "answer cancel\npress enter\n";
     script += "frames 1\nsettle\n";
-    if (turn % sampleEvery == 0)
+    if (turn % kSampleEvery == 0)
       script += "state\nresources\n";
   }
   RunResult result = Run(script);
@@ -112,12 +112,12 @@ TEST_F(LongRunTest, TenThousandTurnsWithTheMouseAnywhere) {
   EXPECT_EQ(result.Events("end").size(), 1u);
 
   auto states = result.Events("state");
-  ASSERT_EQ(states.size(), static_cast<size_t>(turns / sampleEvery));
+  ASSERT_EQ(states.size(), static_cast<size_t>(kTurns / kSampleEvery));
   EXPECT_EQ(states.back().Num("inGame"), 1);
   EXPECT_LT(states.back().Num("scenarioIndex"), 4) << "the turns ran out of story";
   EXPECT_GT(states.back().Num("scenarioIndex") * 3000 + states.back().Num("recordIndex"), 3000)
       << "the turns went nowhere";
-  ExpectSteadyResources(result, 2, slackKiB);
+  ExpectSteadyResources(result, 2, kSlackKiB);
 }
 
 } // namespace

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "support/numbered_case.h"
+#include "support/quoted_text.h"
 
 #include "platform/dinput.h"
 #include "platform/faults.h"
-#include "platform/headless/runner.h"
 #include "platform/win32.h"
+#include "runner/runner.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ TEST_F(RunnerLoop, SettleStopsAfterTheFrameThatEndsTheStage) {
 struct LimitCase {
   const char *script;
   uint64_t frames;
+  friend void PrintTo(const LimitCase &c, std::ostream *out) { *out << QuotedText(c.script); }
 };
 
 class RunnerLimit : public RunnerLoop, public ::testing::WithParamInterface<LimitCase> {};
@@ -153,9 +155,9 @@ TEST_P(RunnerLimit, AbortsAfterTheFrameLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunnerLimit,
-                         ::testing::Values(LimitCase{"settle\nstate\n", runnerFrameLimit},
+                         ::testing::Values(LimitCase{"settle\nstate\n", kRunnerFrameLimit},
                                            LimitCase{"frames 2\ntick 0\nwait 1\nstate\n",
-                                                     2 + runnerFrameLimit}),
+                                                     2 + kRunnerFrameLimit}),
                          NumberedCase());
 
 TEST_F(RunnerLoop, WaitRunsUntilTheClockHasMovedOnEnough) {

@@ -23,8 +23,8 @@ struct RunResult {
 };
 
 // Title menu positions, the centres of items 1 (new game) and 4 (leave).
-constexpr int startItemX = 400, startItemY = 378;
-constexpr int leaveItemX = 400, leaveItemY = 531;
+constexpr int kStartItemX = 400, kStartItemY = 378;
+constexpr int kLeaveItemX = 400, kLeaveItemY = 531;
 
 class RunnerTest : public ::testing::Test {
 protected:

@@ -18,12 +18,12 @@ void PutByte(std::string &out, uint32_t value) {
   out.push_back(static_cast<char>(value));
 }
 
-int FileRow(const BmpSpec &layout, int row) {
+int FileRow(const BmpLayout &layout, int row) {
   return layout.topDown ? row : layout.height - 1 - row;
 }
 
 // Uncompressed rows, each padded to four bytes.
-std::string PackedPixels(const BmpSpec &layout) {
+std::string PackedPixels(const BmpLayout &layout) {
   std::string out;
   const int stride = (layout.width * layout.bitsPerPixel + 31) / 32 * 4;
   for (int row = 0; row < layout.height; ++row) {
@@ -44,7 +44,7 @@ std::string PackedPixels(const BmpSpec &layout) {
 }
 
 // Encoded runs of one index per row; RLE4 runs repeat a byte holding the index twice.
-std::string RunLengthPixels(const BmpSpec &layout) {
+std::string RunLengthPixels(const BmpLayout &layout) {
   std::string out;
   const bool four = layout.compression == BmpCompression::Rle4;
   for (int row = 0; row < layout.height; ++row) {
@@ -79,7 +79,7 @@ uint32_t CompressionCode(BmpCompression compression) {
   return 0;
 }
 
-std::string InfoHeader(const BmpSpec &layout, uint32_t imageBytes) {
+std::string InfoHeader(const BmpLayout &layout, uint32_t imageBytes) {
   std::string out;
   Put32(out, layout.headerSize);
   if (layout.headerSize == 12) {
@@ -109,7 +109,7 @@ std::string InfoHeader(const BmpSpec &layout, uint32_t imageBytes) {
   return out;
 }
 
-std::string ColourTable(const BmpSpec &layout) {
+std::string ColourTable(const BmpLayout &layout) {
   std::string out;
   std::vector<uint32_t> palette = layout.palette;
   // The old header has no colour count: its table always has every entry.
@@ -130,7 +130,7 @@ std::string ColourTable(const BmpSpec &layout) {
 
 } // namespace
 
-std::string EncodeBmp(const BmpSpec &layout) {
+std::string EncodeBmp(const BmpLayout &layout) {
   const bool runs =
       layout.compression == BmpCompression::Rle8 || layout.compression == BmpCompression::Rle4;
   const std::string pixels = runs ? RunLengthPixels(layout) : PackedPixels(layout);
@@ -150,12 +150,12 @@ bool WriteBytes(const std::string &path, const std::string &bytes) {
   return static_cast<bool>(file);
 }
 
-bool WriteBmp(const std::string &path, const BmpSpec &layout) {
+bool WriteBmp(const std::string &path, const BmpLayout &layout) {
   return WriteBytes(path, EncodeBmp(layout));
 }
 
 std::string EncodeBmp24(int width, int height, const RgbAt &rgb) {
-  BmpSpec layout;
+  BmpLayout layout;
   layout.width = width;
   layout.height = height;
   layout.value = rgb;

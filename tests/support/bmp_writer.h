@@ -12,7 +12,7 @@ using RgbAt = std::function<uint32_t(int x, int y)>;
 
 enum class BmpCompression { None, Rle8, Rle4, Bitfields };
 
-struct BmpSpec {
+struct BmpLayout {
   int width = 0;
   int height = 0;
   int bitsPerPixel = 24; // 1, 4, 8, 16, 24 or 32
@@ -25,9 +25,9 @@ struct BmpSpec {
   std::function<uint32_t(int x, int y)> value;
 };
 
-std::string EncodeBmp(const BmpSpec &layout);
+std::string EncodeBmp(const BmpLayout &layout);
 bool WriteBytes(const std::string &path, const std::string &bytes);
-bool WriteBmp(const std::string &path, const BmpSpec &layout);
+bool WriteBmp(const std::string &path, const BmpLayout &layout);
 // A bottom-up 24-bit picture, the most common kind.
 std::string EncodeBmp24(int width, int height, const RgbAt &rgb);
 bool WriteBmp24(const std::string &path, int width, int height, const RgbAt &rgb);

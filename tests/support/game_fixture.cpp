@@ -9,9 +9,9 @@
 #include "display/display_setup.h"
 #include "input/keyboard.h"
 #include "music/background_music.h"
+#include "platform/dmusic/soundfont.h"
 #include "platform/faults.h"
 #include "platform/files.h"
-#include "platform/music_soundfont.h"
 #include "platform/win32.h"
 #include "scenario/scenario_reader.h"
 #include "support/bmp_writer.h"
@@ -58,16 +58,16 @@ void GameTest::WritePicture(const std::string &relative, int width, int height, 
 }
 
 void GameTest::WriteFixedPictures() {
-  WritePicture("bmp/MW.bmp", 700, 150, fixture::windowColour, true);
-  WritePicture("bmp/title.bmp", 800, 600, fixture::titleColour);
-  WritePicture("bmp/bar.bmp", 570, 25, fixture::barColour, true);
-  WritePicture("bmp/black.bmp", 800, 600, fixture::blackColour);
-  WritePicture("bmp/titlemsg.bmp", 444, 17, fixture::menuColour, true);
-  WritePicture("bmp/white1.bmp", 800, 600, fixture::white1Colour, true);
-  WritePicture("bmp/white2.bmp", 800, 600, fixture::white2Colour, true);
-  WritePicture("bmp/black2.bmp", 800, 600, fixture::blackColour, true);
-  WritePicture("bmp/black3.bmp", 800, 600, fixture::blackColour, true);
-  WritePicture("bmp/白３.bmp", 800, 600, fixture::white3Colour);
+  WritePicture("bmp/MW.bmp", 700, 150, fixture::kWindowColour, true);
+  WritePicture("bmp/title.bmp", 800, 600, fixture::kTitleColour);
+  WritePicture("bmp/bar.bmp", 570, 25, fixture::kBarColour, true);
+  WritePicture("bmp/black.bmp", 800, 600, fixture::kBlackColour);
+  WritePicture("bmp/titlemsg.bmp", 444, 17, fixture::kMenuColour, true);
+  WritePicture("bmp/white1.bmp", 800, 600, fixture::kWhite1Colour, true);
+  WritePicture("bmp/white2.bmp", 800, 600, fixture::kWhite2Colour, true);
+  WritePicture("bmp/black2.bmp", 800, 600, fixture::kBlackColour, true);
+  WritePicture("bmp/black3.bmp", 800, 600, fixture::kBlackColour, true);
+  WritePicture("bmp/白３.bmp", 800, 600, fixture::kWhite3Colour);
 }
 
 std::string GameTest::Record(const std::string &text, const std::string &background,

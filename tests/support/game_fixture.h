@@ -14,14 +14,14 @@
 
 // The colours of the fixture pictures, as RGB565, so tests can tell layers apart.
 namespace fixture {
-constexpr uint16_t titleColour = 0x001F;  // blue
-constexpr uint16_t windowColour = 0x07E0; // green (keyed on black around it)
-constexpr uint16_t barColour = 0xFFE0;    // yellow
-constexpr uint16_t blackColour = 0x0000;
-constexpr uint16_t menuColour = 0xF81F; // magenta
-constexpr uint16_t white1Colour = 0xFFFF;
-constexpr uint16_t white2Colour = 0xC618; // light grey
-constexpr uint16_t white3Colour = 0x8410; // mid grey
+constexpr uint16_t kTitleColour = 0x001F;  // blue
+constexpr uint16_t kWindowColour = 0x07E0; // green (keyed on black around it)
+constexpr uint16_t kBarColour = 0xFFE0;    // yellow
+constexpr uint16_t kBlackColour = 0x0000;
+constexpr uint16_t kMenuColour = 0xF81F; // magenta
+constexpr uint16_t kWhite1Colour = 0xFFFF;
+constexpr uint16_t kWhite2Colour = 0xC618; // light grey
+constexpr uint16_t kWhite3Colour = 0x8410; // mid grey
 } // namespace fixture
 
 class GameTest : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/bitmap_file.h"
+#include "platform/gdi/bitmap_decoder.h"
 #include "support/bmp_writer.h"
 
 namespace {
@@ -28,8 +28,8 @@ std::vector<uint16_t> Expected(const std::function<uint16_t(int, int)> &at) {
   return pixels;
 }
 
-BmpSpec Indexed(int bits, BmpCompression compression = BmpCompression::None) {
-  BmpSpec layout;
+BmpLayout Indexed(int bits, BmpCompression compression = BmpCompression::None) {
+  BmpLayout layout;
   layout.width = kWidth;
   layout.height = kHeight;
   layout.bitsPerPixel = bits;
@@ -40,8 +40,8 @@ BmpSpec Indexed(int bits, BmpCompression compression = BmpCompression::None) {
   return layout;
 }
 
-BmpSpec Direct(int bits, bool topDown = false, int headerSize = 40) {
-  BmpSpec layout;
+BmpLayout Direct(int bits, bool topDown = false, int headerSize = 40) {
+  BmpLayout layout;
   layout.width = kWidth;
   layout.height = kHeight;
   layout.bitsPerPixel = bits;
@@ -56,9 +56,9 @@ uint16_t Raw16(int x, int y) {
   return static_cast<uint16_t>(0xFFFF - (x * 7919 + y * 104729) % 65536);
 }
 
-BmpSpec Sixteen(BmpCompression compression, uint32_t red, uint32_t green, uint32_t blue,
-                int headerSize = 40) {
-  BmpSpec layout;
+BmpLayout Sixteen(BmpCompression compression, uint32_t red, uint32_t green, uint32_t blue,
+                  int headerSize = 40) {
+  BmpLayout layout;
   layout.width = kWidth;
   layout.height = kHeight;
   layout.bitsPerPixel = 16;
@@ -80,18 +80,18 @@ uint16_t From555(uint16_t v) {
 
 struct VariantCase {
   const char *name;
-  BmpSpec layout;
+  BmpLayout layout;
   std::function<uint16_t(int, int)> expected;
   friend void PrintTo(const VariantCase &c, std::ostream *out) { *out << c.name; }
 };
 
-uint16_t FromPalette(const BmpSpec &layout, int x, int y) {
+uint16_t FromPalette(const BmpLayout &layout, int x, int y) {
   return Rgb565(layout.palette[layout.value(x, y)]);
 }
 
 std::vector<VariantCase> Variants() {
   std::vector<VariantCase> cases;
-  auto indexed = [&](const char *name, BmpSpec layout) {
+  auto indexed = [&](const char *name, BmpLayout layout) {
     cases.push_back({name, layout, [layout](int x, int y) { return FromPalette(layout, x, y); }});
   };
   indexed("OneBit", Indexed(1));
@@ -99,14 +99,14 @@ std::vector<VariantCase> Variants() {
   indexed("EightBit", Indexed(8));
   indexed("Rle4", Indexed(4, BmpCompression::Rle4));
   indexed("Rle8", Indexed(8, BmpCompression::Rle8));
-  BmpSpec topDown8 = Indexed(8);
+  BmpLayout topDown8 = Indexed(8);
   topDown8.topDown = true;
   indexed("EightBitTopDown", topDown8);
-  BmpSpec os2Palette = Indexed(8);
+  BmpLayout os2Palette = Indexed(8);
   os2Palette.headerSize = 12;
   indexed("EightBitOs2Header", os2Palette);
 
-  auto direct = [&](const char *name, BmpSpec layout) {
+  auto direct = [&](const char *name, BmpLayout layout) {
     cases.push_back({name, layout, [](int x, int y) { return Rgb565(Colour(x, y)); }});
   };
   direct("TwentyFourBit", Direct(24));
@@ -120,10 +120,10 @@ std::vector<VariantCase> Variants() {
   cases.push_back({"SixteenBitPlain", Sixteen(BmpCompression::None, 0, 0, 0), from555});
   cases.push_back(
       {"SixteenBit555Fields", Sixteen(BmpCompression::Bitfields, 0x7C00, 0x03E0, 0x001F), from555});
-  BmpSpec fields565 = Sixteen(BmpCompression::Bitfields, 0xF800, 0x07E0, 0x001F);
+  BmpLayout fields565 = Sixteen(BmpCompression::Bitfields, 0xF800, 0x07E0, 0x001F);
   fields565.value = [](int x, int y) { return uint32_t{Raw16(x, y)}; };
   cases.push_back({"SixteenBit565Fields", fields565, Raw16});
-  BmpSpec fields565v5 = fields565;
+  BmpLayout fields565v5 = fields565;
   fields565v5.headerSize = 124;
   fields565v5.topDown = true;
   cases.push_back({"SixteenBit565Version5TopDown", fields565v5, Raw16});
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Bitmaps, BitmapVariants, testing::ValuesIn(Variants()),
 
 // A header that claims a size, followed by a few bytes.
 std::string ClaimedSize(int32_t width, int32_t height) {
-  BmpSpec layout = Direct(24);
+  BmpLayout layout = Direct(24);
   std::string bytes = EncodeBmp(layout);
   for (int i = 0; i < 4; ++i) {
     bytes[18 + i] = static_cast<char>(width >> (8 * i));
@@ -157,7 +157,7 @@ std::string ClaimedSize(int32_t width, int32_t height) {
 }
 
 std::string OutOfPalette(int bits, BmpCompression compression) {
-  BmpSpec layout = Indexed(bits, compression);
+  BmpLayout layout = Indexed(bits, compression);
   layout.palette.resize(3);
   layout.value = [](int x, int) { return x == 3 ? 3u : 1u; };
   return EncodeBmp(layout);
@@ -181,6 +181,7 @@ std::vector<RejectCase> Rejects() {
       {"HundredThousandSquare", ClaimedSize(100000, 100000)},
       {"TooWide", ClaimedSize(16385, 1)},
       {"TooManyPixels", ClaimedSize(16384, -16384)},
+      {"DecodeOver64MB", ClaimedSize(16384, 4096)},
       {"ZeroWidth", ClaimedSize(0, 3)},
       {"NegativeWidth", ClaimedSize(-5, 3)},
       {"IndexOutsidePalette8", OutOfPalette(8, BmpCompression::None)},

@@ -8,7 +8,7 @@
 #include "platform/ddraw.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
-#include "platform/gdi_objects.h"
+#include "platform/gdi/objects.h"
 #include "platform/headless/headless_host.h"
 #include "support/bmp_writer.h"
 #include "support/surface_descs.h"

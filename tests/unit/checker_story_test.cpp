@@ -12,6 +12,7 @@ struct StoryCase {
   const char *name;
   std::function<void(const CheckerStory &)> breakStory;
   Lines expected;
+  friend void PrintTo(const StoryCase &c, std::ostream *out) { *out << c.name; }
 };
 
 // A first record spread over three lines, so that the second starts on line 4.

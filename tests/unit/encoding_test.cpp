@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/numbered_case.h"
+#include "support/quoted_text.h"
 
 #include "platform/encoding.h"
 
@@ -9,6 +10,7 @@ namespace {
 struct RoundTrip {
   const char *utf8;
   const char *cp932;
+  friend void PrintTo(const RoundTrip &c, std::ostream *out) { *out << QuotedText(c.utf8); }
 };
 
 class EncodingRoundTrip : public testing::TestWithParam<RoundTrip> {};
@@ -43,6 +45,7 @@ TEST(Encoding, CharactersOutsideCp932HaveNoConversion) {
 struct Invalid {
   std::string cp932;
   std::u32string points;
+  friend void PrintTo(const Invalid &c, std::ostream *out) { *out << QuotedText(c.cp932); }
 };
 
 class EncodingInvalid : public testing::TestWithParam<Invalid> {};

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/music_midi_file.h"
+#include "platform/dmusic/midi_file.h"
 #include "support/midi_writer.h"
 
 namespace {
@@ -25,6 +25,13 @@ std::string Chunk(const std::string &tag, const std::string &body) {
 const std::string endOfTrack("\x00\xFF\x2F\x00", 4);
 // Note on, 0x81 0x70 (240) ticks later the note off in running status.
 const std::string noteEvents("\x00\x90\x3C\x64\x81\x70\x3C\x00", 8);
+
+std::string TracksOf(uint16_t count) {
+  std::string bytes = Header(1, count, 96);
+  for (int i = 0; i < count; ++i)
+    bytes += Chunk("MTrk", noteEvents + endOfTrack);
+  return bytes;
+}
 
 TEST(MidiFileShapeTest, ReadsWellFormedFiles) {
   struct Case {
@@ -51,6 +58,7 @@ TEST(MidiFileShapeTest, ReadsWellFormedFiles) {
       {"no end-of-track event", Header(0, 1, 96) + Chunk("MTrk", noteEvents), 240, 96},
       {"bytes after the last track",
        Header(0, 1, 96) + Chunk("MTrk", noteEvents + endOfTrack) + "junk", 240, 96},
+      {"127 tracks", TracksOf(127), 240, 96},
   };
   for (const auto &c : cases) {
     auto shape = ReadMidiFileShape(c.bytes);
@@ -85,6 +93,14 @@ TEST(MidiFileShapeTest, RejectsWhatIsNotAStandardMidiFile) {
                                                     7))},
       {"system real-time byte in a track",
        Header(0, 1, 96) + Chunk("MTrk", std::string("\x00\xF8", 2) + endOfTrack)},
+      // What FluidSynth's endless repeat cannot get past.
+      {"only the end of its track", Header(0, 1, 96) + Chunk("MTrk", endOfTrack)},
+      {"an empty track", Header(0, 1, 96) + Chunk("MTrk", "")},
+      {"every event at tick 0",
+       Header(0, 1, 96) +
+           Chunk("MTrk", std::string("\x00\x90\x3C\x64\x00\x3C\x00", 7) + endOfTrack)},
+      {"SMPTE division", Header(0, 1, 0xE728) + Chunk("MTrk", noteEvents + endOfTrack)},
+      {"128 tracks", TracksOf(128)},
   };
   for (const auto &c : cases)
     EXPECT_FALSE(ReadMidiFileShape(c.bytes).has_value()) << c.what;
@@ -124,7 +140,7 @@ TEST(MidiFileShapeTest, TellsTheProgramEachChannelStartsWith) {
       {"a channel with a program and no notes",
        Header(0, 1, 96) + Chunk("MTrk", laterOnOtherChannels + endOfTrack), only({{2, 0}})},
       {"a note of velocity 0 is no note",
-       Header(0, 1, 96) + Chunk("MTrk", std::string("\x00\x93\x3C\x00", 4) + endOfTrack), only({})},
+       Header(0, 1, 96) + Chunk("MTrk", std::string("\x10\x93\x3C\x00", 4) + endOfTrack), only({})},
   };
   for (const auto &c : cases) {
     auto shape = ReadMidiFileShape(c.bytes);

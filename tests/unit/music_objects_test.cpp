@@ -4,16 +4,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/dmusic/performance_state.h"
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/headless/headless_host.h"
-#include "platform/music_objects.h"
 #include "support/midi_writer.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-constexpr int framesPerMs = MusicSynth::sampleRate / 1000;
+constexpr int kFramesPerMs = MusicSynth::kSampleRate / 1000;
 
 int Peak(const std::vector<int16_t> &samples, size_t fromFrame = 0) {
   int peak = 0;
@@ -54,7 +54,7 @@ protected:
     ASSERT_EQ(performance->InitAudio(nullptr, nullptr, nullptr, DMUS_APATH_SHARED_STEREOPLUSREVERB,
                                      64, DMUS_AUDIOF_ALL, nullptr),
               S_OK);
-    ASSERT_TRUE(performance->Inner().synth->WaitUntilReady());
+    ASSERT_TRUE(performance->Internals().synth->WaitUntilReady());
   }
   HRESULT SearchGameDirectory() {
     std::u16string wide(game.path().begin(), game.path().end());
@@ -197,12 +197,12 @@ TEST_F(MusicObjectsTest, AudioObjectsNeedInitAudio) {
 }
 
 // A file of half a second: played once it falls silent, repeated without end it is
-// still sounding seconds later, and Stop silences it within a few milliseconds.
+// still sounding seconds later, and Stop silences it after its fade of 5 ms.
 TEST_F(MusicObjectsTest, EndlessRepeatKeepsSoundingAndStopSilencesAtOnce) {
   StartAudio();
   ASSERT_EQ(SearchGameDirectory(), S_OK);
-  constexpr uint8_t churchOrgan = 19;
-  game.Write("midi/short.mid", MidiFileBytes({{0, 480, 60}}, churchOrgan));
+  constexpr uint8_t kChurchOrgan = 19;
+  game.Write("midi/short.mid", MidiFileBytes({{0, 480, 60}}, kChurchOrgan));
   struct Case {
     DWORD repeats;
     bool soundingLater;
@@ -211,11 +211,11 @@ TEST_F(MusicObjectsTest, EndlessRepeatKeepsSoundingAndStopSilencesAtOnce) {
     IDirectMusicSegment8 *segment = Load(u"midi\\short.mid");
     ASSERT_EQ(segment->SetRepeats(c.repeats), S_OK);
     Play(segment);
-    EXPECT_GT(Peak(host.RenderAudio(200 * framesPerMs)), 1000) << c.repeats;
-    host.RenderAudio(3000 * framesPerMs);
-    EXPECT_EQ(Peak(host.RenderAudio(500 * framesPerMs)) > 1000, c.soundingLater) << c.repeats;
+    EXPECT_GT(Peak(host.RenderAudio(200 * kFramesPerMs)), 1000) << c.repeats;
+    host.RenderAudio(3000 * kFramesPerMs);
+    EXPECT_EQ(Peak(host.RenderAudio(500 * kFramesPerMs)) > 1000, c.soundingLater) << c.repeats;
     performance->Stop(nullptr, nullptr, 0, 0);
-    EXPECT_LE(Peak(host.RenderAudio(100 * framesPerMs), 3 * framesPerMs), 2) << c.repeats;
+    EXPECT_LE(Peak(host.RenderAudio(100 * kFramesPerMs), 6 * kFramesPerMs), 2) << c.repeats;
   }
 }
 

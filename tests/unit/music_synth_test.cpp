@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/music_soundfont.h"
-#include "platform/music_synth.h"
+#include "platform/dmusic/soundfont.h"
+#include "platform/dmusic/synth.h"
 #include "support/midi_writer.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-constexpr int framesPerMs = MusicSynth::sampleRate / 1000;
-constexpr uint8_t churchOrgan = 19;
+constexpr int kFramesPerMs = MusicSynth::kSampleRate / 1000;
+constexpr uint8_t kChurchOrgan = 19;
 
 int PeakOf(MusicSynth &synth, int ms) {
-  std::vector<int16_t> samples(static_cast<size_t>(ms) * framesPerMs * 2);
-  synth.Render(samples.data(), ms * framesPerMs);
+  std::vector<int16_t> samples(static_cast<size_t>(ms) * kFramesPerMs * 2);
+  synth.Render(samples.data(), ms * kFramesPerMs);
   int peak = 0;
   for (int16_t sample : samples)
     peak = std::max(peak, std::abs(static_cast<int>(sample)));
@@ -22,24 +23,24 @@ int PeakOf(MusicSynth &synth, int ms) {
 }
 
 std::shared_ptr<const std::string> File(const std::vector<MidiNote> &notes) {
-  return std::make_shared<const std::string>(MidiFileBytes(notes, churchOrgan));
+  return std::make_shared<const std::string>(MidiFileBytes(notes, kChurchOrgan));
 }
 
 class MusicSynthTest : public ::testing::Test {
 protected:
-  MusicSynth synth{FindSoundFont().value()};
+  MusicSynth synth{CurrentSoundFontSearch()};
 };
 
 // A play asked for while the soundfont loads starts once it is loaded; a stop before
 // then cancels it.
 TEST_F(MusicSynthTest, PlayBeforeTheSoundFontIsReadyStartsWhenItIs) {
-  synth.Play(File({{0, 480, 60}}), MusicSynth::endless);
+  synth.Play(File({{0, 480, 60}}), MusicSynth::kEndless);
   ASSERT_TRUE(synth.WaitUntilReady());
   EXPECT_GT(PeakOf(synth, 200), 1000);
 }
 
 TEST_F(MusicSynthTest, StopBeforeTheSoundFontIsReadyCancelsThePlay) {
-  synth.Play(File({{0, 480, 60}}), MusicSynth::endless);
+  synth.Play(File({{0, 480, 60}}), MusicSynth::kEndless);
   synth.Stop();
   ASSERT_TRUE(synth.WaitUntilReady());
   EXPECT_LE(PeakOf(synth, 500), 2);
@@ -50,11 +51,11 @@ TEST_F(MusicSynthTest, StopBeforeTheSoundFontIsReadyCancelsThePlay) {
 TEST_F(MusicSynthTest, PlayingTheSameFileAgainStartsItFromItsBeginning) {
   ASSERT_TRUE(synth.WaitUntilReady());
   auto file = File({{960, 960, 60}});
-  synth.Play(file, MusicSynth::endless);
+  synth.Play(file, MusicSynth::kEndless);
   EXPECT_LE(PeakOf(synth, 900), 2);
   EXPECT_GT(PeakOf(synth, 600), 1000);
-  synth.Play(file, MusicSynth::endless);
-  PeakOf(synth, 3);
+  synth.Play(file, MusicSynth::kEndless);
+  PeakOf(synth, 6);
   EXPECT_LE(PeakOf(synth, 900), 2);
   EXPECT_GT(PeakOf(synth, 600), 1000);
 }
@@ -68,16 +69,22 @@ TEST_F(MusicSynthTest, ChannelsWithoutAProgramChangePlayTheirDefaultInstrument) 
                               std::string("\x00\x00\xFF\x2F\x00", 5);
     std::string bytes("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xE0MTrk\x00\x00\x00", 21);
     bytes += static_cast<char>(track.size());
-    synth.Play(std::make_shared<const std::string>(bytes + track), MusicSynth::endless);
+    synth.Play(std::make_shared<const std::string>(bytes + track), MusicSynth::kEndless);
     EXPECT_GT(PeakOf(synth, 300), 1000) << "status " << +static_cast<uint8_t>(status);
   }
 }
 
-TEST(MusicSoundFontTest, MissingSoundFontIsNotFound) {
-  UseSoundFont("/nonexistent/soundfont.sf2");
-  EXPECT_FALSE(FindSoundFont().has_value());
-  UseSoundFont("");
-  EXPECT_TRUE(FindSoundFont().has_value());
+// The player's soundfont looks right but holds nothing: the installed one plays.
+TEST(MusicSynthSoundFont, OneThatFailsToLoadGivesWayToTheNext) {
+  TempDir dir;
+  dir.Write("cut.sf2", std::string("RIFF\x0C\x00\x00\x00sfbkLIST\x00\x00\x00\x00", 20));
+  testing::internal::CaptureStderr();
+  MusicSynth synth(SoundFontSearch{"", dir.path() + "/cut.sf2", "", ""});
+  ASSERT_TRUE(synth.WaitUntilReady());
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cut.sf2 cannot be loaded"),
+            std::string::npos);
+  synth.Play(File({{0, 480, 60}}), MusicSynth::kEndless);
+  EXPECT_GT(PeakOf(synth, 200), 1000);
 }
 
 } // namespace

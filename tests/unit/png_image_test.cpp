@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/png_image.h"
+#include "platform/png/png_image.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/dinput.h"
-#include "platform/headless/script.h"
+#include "runner/script.h"
+#include "support/quoted_text.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ ScriptCommand Expect(int line, ScriptOp op, uint32_t number = 0, uint32_t y = 0,
 struct ParseCase {
   const char *script;
   std::vector<ScriptCommand> expected;
+  friend void PrintTo(const ParseCase &c, std::ostream *out) { *out << QuotedText(c.script); }
 };
 
 class ScriptParse : public ::testing::TestWithParam<ParseCase> {};
@@ -85,6 +87,9 @@ struct MalformedCase {
   const char *script;
   int line;
   const char *message; // a part of it
+  friend void PrintTo(const MalformedCase &c, std::ostream *out) {
+    *out << QuotedText(c.script) << " at line " << c.line;
+  }
 };
 
 class ScriptMalformed : public ::testing::TestWithParam<MalformedCase> {};

@@ -72,7 +72,7 @@ TEST(SdlDialogLayout, ButtonAtTakesTheLeftAndTopEdgesOnly) {
     PicturePoint point;
     int button;
   } cases[] = {
-      {{ok.x, ok.y}, kOkButton},        {{ok.x + ok.width - 1, ok.y + ok.height - 1}, kOkButton},
+      {{ok.x, ok.y}, kOkButton},       {{ok.x + ok.width - 1, ok.y + ok.height - 1}, kOkButton},
       {{ok.x + ok.width, ok.y}, -1},    {{ok.x, ok.y + ok.height}, -1},
       {{ok.x - 1, ok.y}, -1},           {{cancel.x + 1, cancel.y + 1}, kCancelButton},
       {{l.box.x + 5, l.box.y + 5}, -1},

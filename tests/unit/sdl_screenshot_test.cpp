@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/png_image.h"
+#include "platform/png/png_image.h"
 #include "platform/sdl/screenshot.h"
 #include "support/temp_dir.h"
 

@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                 kOpaque, DDERR_INVALIDRECT, kBlank},
         BltCase{"DestinationWhollyOutside", RECT{10, 10, 14, 12}, std::nullopt, std::nullopt,
                 kOpaque, DDERR_INVALIDRECT, kBlank},
-        BltCase{"SourceRectangleOutside", RECT{0, 0, 3, 2}, RECT{2, 0, 5, 2}, std::nullopt, kOpaque,
-                DDERR_INVALIDRECT, kBlank},
+        BltCase{"SourceRectangleOutside", RECT{0, 0, 3, 2}, RECT{2, 0, 5, 2}, std::nullopt,
+                kOpaque, DDERR_INVALIDRECT, kBlank},
         BltCase{"SourceRectangleEmpty", RECT{0, 0, 3, 2}, RECT{1, 1, 1, 2}, std::nullopt, kOpaque,
                 DDERR_INVALIDRECT, kBlank}),
     [](const testing::TestParamInfo<BltCase> &info) { return std::string(info.param.name); });

@@ -1,9 +1,10 @@
 #include <climits>
+#include <iomanip>
 
 #include <gtest/gtest.h>
 
-#include "platform/font_face.h"
-#include "platform/font_matching.h"
+#include "platform/gdi/font_face.h"
+#include "platform/gdi/font_matching.h"
 #include "text_pixels.h"
 
 namespace {
@@ -74,6 +75,10 @@ TEST_F(FontFaceTest, CoverageIsGreyAntialiasing) {
 struct Colour {
   COLORREF color;
   uint16_t pixel;
+  friend void PrintTo(const Colour &c, std::ostream *out) {
+    *out << std::hex << std::uppercase << std::setfill('0') << "0x" << std::setw(6) << c.color
+         << " as 0x" << std::setw(4) << c.pixel;
+  }
 };
 
 class FontFaceColour : public FontFaceTest, public testing::WithParamInterface<Colour> {};
@@ -96,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, FontFaceColour,
 struct Position {
   long long x;
   long long y;
+  friend void PrintTo(const Position &p, std::ostream *out) { *out << p.x << "," << p.y; }
 };
 
 class FontFaceClipping : public FontFaceTest, public testing::WithParamInterface<Position> {};
@@ -106,7 +112,8 @@ TEST_P(FontFaceClipping, DrawsTheVisiblePartOnly) {
   Canvas small(40, 30, kBlue);
   face->Draw(small.Target(), 23, GetParam().x, GetParam().y, U"あ■", 0xFFFFFF);
   Canvas large(40 + 2 * kMargin, 30 + 2 * kMargin, kBlue);
-  face->Draw(large.Target(), 23, GetParam().x + kMargin, GetParam().y + kMargin, U"あ■", 0xFFFFFF);
+  face->Draw(large.Target(), 23, GetParam().x + kMargin, GetParam().y + kMargin, U"あ■",
+             0xFFFFFF);
   for (int y = 0; y < small.height; ++y)
     for (int x = 0; x < small.width; ++x)
       ASSERT_EQ(small.At(x, y), large.At(x + kMargin, y + kMargin)) << x << "," << y;

@@ -3,7 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "platform/font_matching.h"
+#include "platform/gdi/font_matching.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi.h"
-#include "platform/gdi_objects.h"
+#include "platform/gdi/objects.h"
 #include "support/sjis.h"
 #include "text_pixels.h"
 
@@ -154,6 +154,9 @@ struct Place {
   int x;
   int y;
   bool visible;
+  friend void PrintTo(const Place &p, std::ostream *out) {
+    *out << p.x << "," << p.y << (p.visible ? " visible" : " hidden");
+  }
 };
 
 class TextOutClipping : public testing::TestWithParam<Place> {};

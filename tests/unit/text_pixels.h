@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ddraw.h"
-#include "platform/font_face.h"
+#include "platform/gdi/font_face.h"
 
 // The smallest rectangle holding every pixel that is not `background`; empty (right <=
 // left) when there is none.

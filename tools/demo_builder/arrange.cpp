@@ -1,6 +1,7 @@
 #include "arrange.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -107,6 +108,25 @@ std::vector<Note> Drums(int key, const std::string &steps, int fromBar, int toBa
       notes.push_back({key, t, sixteenth / 2, steps[i] == 'x' ? velocity : velocity * 2 / 3});
     }
   return notes;
+}
+
+void Phrase(std::vector<Note> &notes, int phraseTicks, int swell, int contour) {
+  if (notes.empty())
+    return;
+  int lowest = 127, highest = 0;
+  for (const Note &n : notes) {
+    lowest = std::min(lowest, n.key);
+    highest = std::max(highest, n.key);
+  }
+  const double middle = (lowest + highest) / 2.0, range = std::max(1, highest - lowest) / 2.0;
+  for (Note &n : notes) {
+    const double place = static_cast<double>(n.start % phraseTicks) / phraseTicks;
+    const double rise = place < 0.7 ? place / 0.7 : (1 - place) / 0.3;
+    const double height = (n.key - middle) / range;
+    n.velocity = std::clamp(
+        n.velocity + static_cast<int>(std::lround(swell * (rise - 0.5) + contour * height)), 1,
+        127);
+  }
 }
 
 void Shade(std::vector<Note> &notes, int from, int to, int delta) {

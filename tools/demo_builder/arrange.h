@@ -36,6 +36,11 @@ std::vector<Note> Strum(const std::vector<Chord> &chords, int centre,
 std::vector<Note> Drums(int key, const std::string &steps, int fromBar, int toBar, int barTicks,
                         int velocity);
 
+// Velocities that follow the phrase: in each phrase of `phraseTicks` the notes swell by
+// up to `swell` towards its last third and ease off at its close, and of a line's notes
+// the higher sound a little louder than the lower (up to `contour` either way).
+void Phrase(std::vector<Note> &notes, int phraseTicks, int swell, int contour = 0);
+
 // Notes in [from, to) ticks made louder or softer, for shaping sections.
 void Shade(std::vector<Note> &notes, int from, int to, int delta);
 std::vector<Note> Concat(std::vector<std::vector<Note>> lines);

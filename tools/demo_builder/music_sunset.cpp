@@ -18,17 +18,20 @@ Piece ComposeSunsetSea() {
       "g5:6 a5:2 b5:4 d6:4 | e6:8 c#6:4 a5:4 | d6:4 b5:4 c#6:4 a5:4 | d5:8 c#5:4 e5:4 |",
       bar, 96);
   Shade(melody, 8 * bar, 16 * bar, 8);
-  const std::vector<Note> accompaniment =
+  Phrase(melody, 2 * bar, 16, 6);
+  std::vector<Note> accompaniment =
       Arpeggio(chords, 62, 45, {-1, 0, 1, 2, 1, 2, 3, 2}, ticksPerQuarter / 2, 60, 3);
+  Phrase(accompaniment, 4 * bar, 10);
   std::vector<Note> strings = Pad(chords, 62, 54);
   Shade(strings, 8 * bar, 16 * bar, 10);
+  Phrase(strings, 4 * bar, 12);
   std::vector<Note> cello = BassLine(chords, 38, {{0, 16, 0}}, 66);
   cello.erase(std::remove_if(cello.begin(), cello.end(),
                              [bar](const Note &n) { return n.start < 8 * bar; }),
               cello.end());
-  piece.parts = {{"Piano melody", 0, 0, 122, 64, 50, 0, melody},
-                 {"Piano", 1, 0, 104, 60, 50, 0, accompaniment},
-                 {"Strings", 2, 48, 100, 70, 80, 20, strings},
-                 {"Cello", 3, 42, 96, 50, 60, 0, cello}};
+  piece.parts = {{"Piano melody", 0, 0, 113, 64, 50, 0, melody},
+                 {"Piano", 1, 0, 97, 60, 50, 0, accompaniment},
+                 {"Strings", 2, 48, 93, 70, 80, 20, strings},
+                 {"Cello", 3, 42, 89, 50, 60, 0, cello}};
   return piece;
 }

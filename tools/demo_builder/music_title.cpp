@@ -16,20 +16,23 @@ Piece ComposeTitleTheme() {
       "bb5:6 a5:2 g5:4 f5:4 | e5:4 g5:4 c6:8 | a5:6 g5:2 f5:4 d5:4 | bb4:4 d5:4 e5:4 g5:4 |",
       bar, 88);
   Shade(melody, 8 * bar, 16 * bar, 6);
+  Phrase(melody, 2 * bar, 14, 6);
 
   std::vector<Note> piano =
       Arpeggio(chords, 64, 41, {-1, 0, 1, 2, 3, 2, 1, 0}, ticksPerQuarter / 2, 56, 2);
+  Phrase(piano, 4 * bar, 10);
   std::vector<Note> strings = Pad(chords, 60, 44);
   Shade(strings, 0, 8 * bar, -14);
+  Phrase(strings, 4 * bar, 12);
   // A harp sweep up through the dominant on the last two beats, into the top again.
   const std::vector<Note> sweep =
       ParseMelody("r:8 c5:1 e5:1 g5:1 bb5:1 c6:1 e6:1 g6:1 bb6:1 |", bar, 60, 15 * bar);
   std::vector<Note> cello = BassLine(chords, 41, {{0, 8, 0}, {8, 8, 1}}, 58);
 
-  piece.parts = {{"Flute", 0, 73, 100, 60, 70, 10, melody},
-                 {"Piano", 1, 0, 92, 70, 50, 0, piano},
-                 {"Strings", 2, 49, 80, 54, 80, 20, strings},
-                 {"Cello", 3, 42, 76, 48, 60, 0, cello},
-                 {"Harp", 4, 46, 80, 80, 70, 0, sweep}};
+  piece.parts = {{"Flute", 0, 73, 112, 60, 70, 10, melody},
+                 {"Piano", 1, 0, 103, 70, 50, 0, piano},
+                 {"Strings", 2, 49, 90, 54, 80, 20, strings},
+                 {"Cello", 3, 42, 85, 48, 60, 0, cello},
+                 {"Harp", 4, 46, 90, 80, 70, 0, sweep}};
   return piece;
 }

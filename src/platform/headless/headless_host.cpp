@@ -1,5 +1,6 @@
 #include "platform/headless/headless_host.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/win32.h"
@@ -38,7 +39,13 @@ int HeadlessHost::AskBox(HWND owner, const char *text, const char *caption, UINT
 }
 
 void HeadlessHost::Present(const PixelView &view, bool unchanged) {
-  front = view;
+  if (!unchanged || !front) {
+    frontPixels_.resize(static_cast<size_t>(view.width) * view.height);
+    for (int y = 0; y < view.height; ++y)
+      std::copy_n(view.pixels + static_cast<ptrdiff_t>(y) * view.pitch, view.width,
+                  frontPixels_.begin() + static_cast<ptrdiff_t>(y) * view.width);
+    front = PixelView{frontPixels_.data(), view.width, view.height, view.width};
+  }
   ++presents;
   unchangedPresents += unchanged ? 1 : 0;
 }

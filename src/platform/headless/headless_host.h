@@ -62,10 +62,14 @@ public:
   std::deque<int> answers;
   std::vector<BoxRecord> boxes;
   std::vector<MusicRecord> music;
+  // The last frame presented: the host's own copy, so that it outlives the surfaces.
   std::optional<PixelView> front;
   std::string windowTitle;
   int presents = 0;
   // Of those, the frames drawn exactly as the one before.
   int unchangedPresents = 0;
   AudioSource *audio = nullptr;
+
+private:
+  std::vector<uint16_t> frontPixels_;
 };

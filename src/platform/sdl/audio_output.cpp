@@ -1,5 +1,6 @@
 #include "platform/sdl/audio_output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,12 +30,33 @@ void AudioOutput::Detach() {
   SDL_UnlockAudioDevice(device_);
 }
 
+void AudioOutput::Pause(bool paused) {
+  paused_ = paused;
+  if (device_ != 0)
+    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void AudioOutput::Pull(void *self, Uint8 *stream, int bytes) {
-  AudioSource *source = static_cast<AudioOutput *>(self)->source_;
-  if (source)
-    source->Render(reinterpret_cast<int16_t *>(stream), bytes / 4);
-  else
+  AudioOutput &output = *static_cast<AudioOutput *>(self);
+  if (!output.source_) {
     std::memset(stream, 0, bytes);
+    return;
+  }
+  output.source_->Render(reinterpret_cast<int16_t *>(stream), bytes / 4);
+  output.ApplyGain(reinterpret_cast<int16_t *>(stream), bytes / 2);
+}
+
+void AudioOutput::ApplyGain(int16_t *stereo, int samples) {
+  const double wanted = gain_;
+  if (wanted == 1 && appliedGain_ == 1)
+    return;
+  const double from = appliedGain_;
+  const int frames = std::max(samples / 2, 1);
+  for (int i = 0; i < samples; ++i) {
+    const double gain = from + (wanted - from) * std::min(1.0, (i / 2 + 1.0) / frames);
+    stereo[i] = static_cast<int16_t>(std::clamp(stereo[i] * gain, -32768.0, 32767.0));
+  }
+  appliedGain_ = wanted;
 }
 
 bool AudioOutput::Open() {
@@ -53,7 +75,7 @@ bool AudioOutput::Open() {
     std::fprintf(stderr, "vnplayer: no sound device (%s); the music is silent\n", reason.c_str());
   }
   if (device_ != 0)
-    SDL_PauseAudioDevice(device_, 0);
+    SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
   return device_ != 0;
 }
 

@@ -11,7 +11,7 @@
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/video_drivers.h"
 #include "platform/sdl/window_identity.h"
-#include "platform/sdl/x11_gone_windows.h"
+#include "platform/sdl/x11_error_filter.h"
 #include "platform/win32.h"
 
 SdlHost::Video::~Video() {
@@ -19,16 +19,19 @@ SdlHost::Video::~Video() {
     SDL_Quit();
 }
 
-SdlHost::SdlHost(bool windowed, const std::string &gameDirectory)
-    : windowed_(windowed),
+SdlHost::SdlHost(const DesktopOptions &options, const std::string &gameDirectory,
+                 DesktopHooks hooks)
+    : options_(options), desktop_(std::move(hooks)),
       gameDirectory_(std::filesystem::absolute(gameDirectory).lexically_normal().string()) {}
 
 bool SdlHost::Start(std::string &reason) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The close button is the window's own event; SDL_QUIT is left to SIGTERM and SIGINT.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // The game takes no typed text: Xlib's input method need not parse the locale's
   // thousands of compose sequences, which would be two thirds of SDL's start-up.
   setenv("XCOMPOSEFILE", "/dev/null", 1);
-  LetGoMessagesToGoneWindows();
+  IgnoreBadWindowAfterWakeUps();
   SkipUnreachableWayland();
   NameTheWindowClass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -46,32 +49,94 @@ bool SdlHost::Start(std::string &reason) {
 }
 
 bool SdlHost::OpenWindow(const char *title) {
-  window_ = SdlWindow::OpenGame(Cp932ToUtf8Lossy(title), windowed_);
+  window_ = SdlWindow::OpenGame(Cp932ToUtf8Lossy(title), options_.windowed, options_.windowSize);
   if (!window_) {
     std::fprintf(stderr, "vnplayer: cannot open a window (%s)\n", SDL_GetError());
     return false;
   }
+  window_->SetOverlay([this](SDL_Renderer *renderer, const PixelRect &area) {
+    volume_.Draw(renderer, area, SDL_GetTicks64());
+  });
   // Typed text is not wanted, and an input method would swallow Enter.
   SDL_StopTextInput();
   return true;
 }
 
+void SdlHost::ShowVolume(int volume, bool mute) {
+  volume_.Show(volume, mute, SDL_GetTicks64());
+  if (window_)
+    window_->Redraw();
+}
+
 void SdlHost::Idle() {
   OpenAudioOnceHeard();
+  if (window_ && volume_.JustEnded(SDL_GetTicks64()))
+    window_->Redraw();
   if (closePending_ && RequestClose())
     return;
   // Asleep until the frame is due, as a flip waits for the display; what came meanwhile
   // is taken in with one look at the display connection instead of one per wake-up.
   if (const uint64_t wait = pacer_.WaitBefore(SDL_GetTicks64()))
     SDL_Delay(static_cast<Uint32>(wait));
+  if (hooks_)
+    hooks_->FrameEnded();
+  // Messages go first; the frame runs on the next call.
+  if (TakeEvents())
+    return;
+  Hold();
+  pacer_.FrameStarted(SDL_GetTicks64());
+}
+
+bool SdlHost::TakeEvents() {
   SDL_Event event;
   bool posted = false;
-  while (SDL_PollEvent(&event))
-    posted |= Translate(event);
-  // Messages go first; the frame runs on the next call.
-  if (posted)
+  while (SDL_PollEvent(&event)) {
+    if (!hooks_ || !hooks_->TakeEvent(event))
+      posted |= Translate(event);
+  }
+  return posted;
+}
+
+void SdlHost::Hold() {
+  if (!hooks_)
     return;
-  pacer_.FrameStarted(SDL_GetTicks64());
+  while (hooks_->HoldsGame()) {
+    RefreshOverlay();
+    SDL_Event event;
+    // Woken now and then, for what the hooks show changing with time.
+    if (!SDL_WaitEventTimeout(&event, 50))
+      continue;
+    do {
+      if (!hooks_->TakeEvent(event))
+        HeldEvent(event);
+    } while (hooks_->HoldsGame() && SDL_PollEvent(&event));
+  }
+  RefreshOverlay();
+}
+
+void SdlHost::HeldEvent(const SDL_Event &event) {
+  switch (event.type) {
+  case SDL_QUIT:
+  case SDL_WINDOWEVENT:
+    Translate(event);
+    return;
+  case SDL_KEYDOWN:
+    if (window_)
+      HandleDesktopKey(event.key, *window_, window_->Shown());
+    return;
+  default:
+    return;
+  }
+}
+
+void SdlHost::RefreshOverlay() {
+  if (!hooks_ || !window_ || !window_->HasShown() || !hooks_->OverlayChanged())
+    return;
+  const PixelView over = hooks_->DrawOver(window_->Shown());
+  if (over.pixels)
+    window_->ShowOver(over);
+  else
+    window_->Uncover();
 }
 
 // Opening the sound device can take a tenth of a second (a sound server that is not
@@ -88,6 +153,11 @@ void SdlHost::DetachAudio() {
   audio_.Detach();
 }
 
+void SdlHost::OnFileOpen(const char *name, bool) {
+  if (hooks_)
+    hooks_->FileOpened(name);
+}
+
 void SdlHost::OpenAudioOnceHeard() {
   if (!waitingAudio_ || !window_ || !window_->HasShown() || !waitingAudio_->HasPlayed())
     return;
@@ -99,10 +169,24 @@ void SdlHost::ReadKeys(BYTE keys[256]) {
   int count = 0;
   const Uint8 *state = SDL_GetKeyboardState(&count);
   MapKeyLevels(state, HasFocus() ? count : 0, keys);
+  if (hooks_)
+    hooks_->AdjustKeys(keys);
 }
 
 void SdlHost::Present(const PixelView &front, bool unchanged) {
-  if (window_)
+  if (!window_)
+    return;
+  if (!hooks_) {
+    window_->Show(front, unchanged);
+    return;
+  }
+  // The same picture under the same overlay, or under none: nothing to show anew.
+  if (unchanged && window_->HasShown() && !hooks_->OverlayChanged())
+    return;
+  const PixelView over = hooks_->DrawOver(front);
+  if (over.pixels)
+    window_->ShowWith(front, over);
+  else
     window_->Show(front, unchanged);
 }
 
@@ -136,18 +220,33 @@ bool SdlHost::TranslateWindowEvent(const SDL_WindowEvent &event) {
   case SDL_WINDOWEVENT_CLOSE:
     return RequestClose();
   case SDL_WINDOWEVENT_FOCUS_GAINED:
+    FocusChanged(true);
     return Post(WM_ACTIVATE, WA_ACTIVE, 0);
   case SDL_WINDOWEVENT_FOCUS_LOST:
+    FocusChanged(false);
     return Post(WM_ACTIVATE, WA_INACTIVE, 0);
   case SDL_WINDOWEVENT_ENTER:
     return PostPointerWhereItIs();
-  case SDL_WINDOWEVENT_EXPOSED:
   case SDL_WINDOWEVENT_SIZE_CHANGED:
+    WindowResized();
+    window_->Redraw();
+    return false;
+  case SDL_WINDOWEVENT_EXPOSED:
     window_->Redraw();
     return false;
   default:
     return false;
   }
+}
+
+void SdlHost::FocusChanged(bool focused) {
+  if (options_.pauseUnfocused)
+    audio_.Pause(!focused);
+}
+
+void SdlHost::WindowResized() {
+  if (desktop_.windowResized && window_ && !window_->FullScreen())
+    desktop_.windowResized(window_->WindowSize());
 }
 
 bool SdlHost::Post(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -182,17 +281,24 @@ void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window
                                const PixelView &onScreen) {
   if (event.repeat)
     return;
+  if (desktop_.key && desktop_.key(event.keysym))
+    return;
   switch (DesktopKeyFor(event.keysym.scancode)) {
   case DesktopKey::ToggleFullScreen:
-    if (&window == window_.get())
+    if (&window == window_.get()) {
       window.ToggleFullScreen();
+      if (desktop_.fullScreenToggled)
+        desktop_.fullScreenToggled(window.FullScreen());
+    }
     return;
   case DesktopKey::Screenshot:
     if (!onScreen.pixels || onScreen.width <= 0)
       return;
-    if (const std::optional<std::string> path = SaveScreenshot(gameDirectory_, onScreen))
+    if (const std::optional<std::string> path = SaveScreenshot(gameDirectory_, onScreen)) {
       std::fprintf(stderr, "vnplayer: screenshot %s\n", path->c_str());
-    else
+      if (hooks_)
+        hooks_->Notify(*path);
+    } else
       std::fprintf(stderr, "vnplayer: cannot write a screenshot in %s/screenshots\n",
                    gameDirectory_.c_str());
     return;
@@ -222,6 +328,8 @@ int SdlHost::AskBox(HWND, const char *text, const char *caption, UINT type) {
   const int answer = RunDialog(dialog, *window_, &behind);
   window_->Uncover();
   PostPointerWhereItIs();
+  if (hooks_)
+    hooks_->QuestionAnswered();
   return answer;
 }
 

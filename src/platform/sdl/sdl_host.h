@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,16 +14,41 @@
 #include "platform/host.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/host_hooks.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/volume_overlay.h"
 
 class QuestionDialog;
 
+struct DesktopOptions {
+  bool windowed = false;
+  PixelSize windowSize = kGamePicture;
+  bool pauseUnfocused = false; // the music holds while another window has the focus
+};
+
+// What the desktop around the host is told of and may take over.
+struct DesktopHooks {
+  // A key pressed that the game does not read; true when the hook used it.
+  std::function<bool(const SDL_Keysym &)> key;
+  // The player made the window full screen or not (F11).
+  std::function<void(bool fullScreen)> fullScreenToggled;
+  // The window (not full screen) has a new size.
+  std::function<void(PixelSize windowSize)> windowResized;
+};
+
 class SdlHost : public Host {
 public:
-  SdlHost(bool windowed, const std::string &gameDirectory);
+  SdlHost(const DesktopOptions &options, const std::string &gameDirectory, DesktopHooks hooks);
+
+  // The factor on the music's samples.
+  void SetMusicGain(double gain) { audio_.SetGain(gain); }
+  // Shows the volume over the picture for a second.
+  void ShowVolume(int volume, bool mute);
 
   // SDL's video; false when there is no display, with SDL's reason.
   bool Start(std::string &reason);
+  // What is added around the game; none by default. Kept, not owned.
+  void SetHooks(HostHooks *hooks) { hooks_ = hooks; }
 
   void Idle() override;
   DWORD Now() override { return SDL_GetTicks(); }
@@ -33,6 +59,7 @@ public:
   void Present(const PixelView &front, bool unchanged) override;
   void AttachAudio(AudioSource *source) override;
   void DetachAudio() override;
+  void OnFileOpen(const char *name, bool found) override;
 
 private:
   struct Video {
@@ -47,7 +74,15 @@ private:
   bool PostPointer(UINT message, int windowX, int windowY);
   bool PostPointerWhereItIs();
   bool RequestClose();
+  void FocusChanged(bool focused);
+  void WindowResized();
   void OpenAudioOnceHeard();
+  // Events one by one, those the hooks do not take made the game's; true when posted.
+  bool TakeEvents();
+  // While the hooks hold the game: their events, the window's own, nothing for the game.
+  void Hold();
+  void HeldEvent(const SDL_Event &event);
+  void RefreshOverlay();
   void HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window,
                         const PixelView &onScreen);
   int RunDialog(QuestionDialog &dialog, SdlWindow &window, const PixelView *behind);
@@ -55,12 +90,15 @@ private:
                                  const SDL_Event &event);
 
   Video video_; // first in, last out: SDL_Quit after everything else
-  bool windowed_;
+  DesktopOptions options_;
+  DesktopHooks desktop_; // settings and volume: on in faithful play too
+  VolumeOverlay volume_;
   std::string gameDirectory_;
   std::unique_ptr<SdlWindow> window_;
   FramePacer pacer_;
   AudioOutput audio_;
   AudioSource *waitingAudio_ = nullptr; // until the first picture is on screen and music plays
+  HostHooks *hooks_ = nullptr;          // the reader comforts, off in faithful play
   bool closePending_ = false;
   bool closePosted_ = false;
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/sdl/window_identity.h"
+#include "platform/sdl/x11_full_screen.h"
 
 namespace {
 
@@ -81,8 +82,11 @@ SDL_Renderer *CreateRenderer(SDL_Window *window) {
 
 } // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::OpenGame(const std::string &titleUtf8, bool windowed) {
-  const PixelSize size = FitWindow(UsableDesktop());
+std::unique_ptr<SdlWindow> SdlWindow::OpenGame(const std::string &titleUtf8, bool windowed,
+                                               PixelSize windowSize) {
+  const PixelSize usable = UsableDesktop();
+  const bool fits = windowSize.width <= usable.width && windowSize.height <= usable.height;
+  const PixelSize size = fits ? windowSize : FitWindow(usable);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_Window *window = SDL_CreateWindow(titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
@@ -91,7 +95,12 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenGame(const std::string &titleUtf8, boo
   SDL_SetWindowMinimumSize(window, kMinimumWindow.width, kMinimumWindow.height);
   if (windowed)
     FitFrameOnDesktop(window);
-  return Wrap(window, kGamePicture);
+  else
+    FillScreenOnX11(window);
+  std::unique_ptr<SdlWindow> wrapped = Wrap(window, kGamePicture);
+  if (wrapped)
+    wrapped->windowedSize_ = size;
+  return wrapped;
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::OpenPlain(const std::string &titleUtf8, PixelSize size) {
@@ -122,14 +131,23 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::Show(const PixelView &picture, bool unchanged) {
   if (!over_ && HasShown() && (unchanged || SameAsShown(picture)))
     return;
+  Keep(picture);
+  Upload(Shown());
+  over_ = false;
+}
+
+void SdlWindow::ShowWith(const PixelView &picture, const PixelView &over) {
+  Keep(picture);
+  ShowOver(over);
+}
+
+void SdlWindow::Keep(const PixelView &picture) {
   const size_t width = picture.width;
   shown_.resize(width * picture.height);
   for (int y = 0; y < picture.height; ++y)
     std::memcpy(&shown_[y * width], picture.pixels + static_cast<size_t>(y) * picture.pitch,
                 width * 2);
   shownSize_ = {picture.width, picture.height};
-  Upload(Shown());
-  over_ = false;
 }
 
 void SdlWindow::ShowOver(const PixelView &picture) {
@@ -201,13 +219,29 @@ void SdlWindow::Redraw() {
                         placement.area.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &area);
   }
+  if (overlay_)
+    overlay_(renderer_, placement.area);
   SDL_RenderPresent(renderer_);
 }
 
 void SdlWindow::ToggleFullScreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (FullScreen()) {
+    SDL_SetWindowFullscreen(window_, 0);
+    // Without a window manager the window would keep the screen's size.
+    SDL_SetWindowSize(window_, windowedSize_.width, windowedSize_.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  } else {
+    windowedSize_ = WindowSize();
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    FillScreenOnX11(window_);
+  }
   Redraw();
+}
+
+PixelSize SdlWindow::WindowSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {width, height};
 }
 
 PicturePoint SdlWindow::ToPicture(int windowX, int windowY) const {

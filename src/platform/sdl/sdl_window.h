@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@
 
 class SdlWindow {
 public:
-  // Full screen on the desktop's own resolution, or an 800 x 600 window (smaller on
-  // a smaller desktop). Null on failure, with SDL's error set.
-  static std::unique_ptr<SdlWindow> OpenGame(const std::string &titleUtf8, bool windowed);
+  // Full screen on the desktop's own resolution, or a window of `windowSize` when it fits
+  // the desktop (else 800 x 600, smaller on a smaller desktop). Null on failure, with
+  // SDL's error set.
+  static std::unique_ptr<SdlWindow> OpenGame(const std::string &titleUtf8, bool windowed,
+                                             PixelSize windowSize);
   // A fixed window of exactly `size`.
   static std::unique_ptr<SdlWindow> OpenPlain(const std::string &titleUtf8, PixelSize size);
   ~SdlWindow();
@@ -30,11 +33,19 @@ public:
   void Show(const PixelView &picture, bool unchanged);
   // Shows a picture over the game's, such as a dialog, until the next Show or Uncover.
   void ShowOver(const PixelView &picture);
+  // Takes the game's picture and shows `over` in its place, with one present.
+  void ShowWith(const PixelView &picture, const PixelView &over);
   // Shows the game's picture again (black before the first).
   void Uncover();
   // Presents the picture on screen again, after the window was uncovered or resized.
   void Redraw();
   void ToggleFullScreen();
+  bool FullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+  PixelSize WindowSize() const;
+  // Drawn over the picture (or the dialog) at every present, in the picture's place.
+  void SetOverlay(std::function<void(SDL_Renderer *, const PixelRect &)> draw) {
+    overlay_ = std::move(draw);
+  }
   // A pointer position in window coordinates as a pixel of the picture.
   PicturePoint ToPicture(int windowX, int windowY) const;
   // The game's picture that Show last showed.
@@ -48,6 +59,7 @@ private:
       : window_(window), renderer_(renderer), size_(picture) {}
   static std::unique_ptr<SdlWindow> Wrap(SDL_Window *window, PixelSize picture);
   bool SameAsShown(const PixelView &picture) const;
+  void Keep(const PixelView &picture);
   void Upload(const PixelView &picture);
   PixelSize OutputSize() const;
   Placement Place() const;
@@ -59,4 +71,6 @@ private:
   std::vector<uint16_t> shown_;
   PixelSize shownSize_{0, 0};
   bool over_ = false; // the texture holds something other than shown_
+  std::function<void(SDL_Renderer *, const PixelRect &)> overlay_;
+  PixelSize windowedSize_ = kGamePicture; // to go back to from full screen
 };

@@ -1,0 +1,54 @@
+# The project's libraries, defined once for the top level and for the fuzz build.
+# VN_ROOT is the source tree. The game library is made by the caller, from
+# vn_game_sources: the fuzz build compiles encoded copies of them.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+find_package(Freetype REQUIRED)
+find_package(Fontconfig REQUIRED)
+find_package(PNG REQUIRED)
+
+set(vn_src ${VN_ROOT}/src)
+
+# The software platform: the same under every host. Its libraries are its own business:
+# code above the seam cannot include them.
+file(GLOB vn_platform_sources CONFIGURE_DEPENDS ${vn_src}/platform/*.cpp
+     ${vn_src}/platform/win32/*.cpp ${vn_src}/platform/ddraw/*.cpp ${vn_src}/platform/gdi/*.cpp
+     ${vn_src}/platform/png/*.cpp ${vn_src}/platform/dinput/*.cpp
+     ${vn_src}/platform/dmusic/*.cpp)
+add_library(vn_platform STATIC ${vn_platform_sources})
+target_include_directories(vn_platform PUBLIC ${vn_src})
+target_include_directories(vn_platform PRIVATE ${FLUIDSYNTH_INCLUDE_DIRS})
+target_link_libraries(vn_platform PRIVATE PkgConfig::SDL2 Freetype::Freetype
+                      Fontconfig::Fontconfig PNG::PNG ${CMAKE_DL_LIBS})
+# FluidSynth is opened at run time by its shared library's name (dmusic/fluid_library.cpp).
+find_library(fluidsynth_file NAMES fluidsynth HINTS ${FLUIDSYNTH_LIBRARY_DIRS} REQUIRED)
+file(REAL_PATH ${fluidsynth_file} fluidsynth_file)
+get_filename_component(fluidsynth_name ${fluidsynth_file} NAME)
+string(REGEX MATCH "^.*\\.so\\.[0-9]+" fluidsynth_soname ${fluidsynth_name})
+target_compile_definitions(vn_platform PRIVATE VN_FLUIDSYNTH_LIBRARY="${fluidsynth_soname}")
+
+# The null host, for tests and the scripted runner.
+file(GLOB vn_headless_sources CONFIGURE_DEPENDS ${vn_src}/platform/headless/*.cpp)
+add_library(vn_headless STATIC ${vn_headless_sources})
+target_link_libraries(vn_headless PUBLIC vn_platform)
+
+# The game: plain code over the seam. The forbidden header, forced into every one of its
+# files, turns the C library's files, clock, environment and exits into compile errors.
+set(vn_game_folders core scenario display input save music)
+set(vn_game_sources)
+foreach(folder ${vn_game_folders})
+  file(GLOB sources CONFIGURE_DEPENDS ${vn_src}/${folder}/*.cpp)
+  list(APPEND vn_game_sources ${sources})
+endforeach()
+set(vn_game_compile_options -include ${vn_src}/platform/forbidden.h)
+
+# The story checker: a tool for authors, not game code.
+file(GLOB vn_checker_sources CONFIGURE_DEPENDS ${vn_src}/checker/*.cpp)
+add_library(vn_checker STATIC ${vn_checker_sources})
+target_link_libraries(vn_checker PUBLIC vn_platform)
+
+# The scripted runner over the null host; vn_game is the caller's.
+file(GLOB vn_runner_sources CONFIGURE_DEPENDS ${vn_src}/runner/*.cpp)
+add_library(vn_runner STATIC ${vn_runner_sources})
+target_link_libraries(vn_runner PUBLIC vn_game vn_headless)

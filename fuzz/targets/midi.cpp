@@ -1,0 +1,50 @@
+// Music files. The input is a MIDI file: the game's check of it, then, when the check
+// takes it, the synth playing it with endless repeat for 50 ms of audio and stopping.
+// A file that the synth cannot get past is a finding: an input that takes more than a
+// second aborts (a hang is libFuzzer's own timeout, -timeout=2 in fuzz.sh).
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dmusic/midi_file.h"
+#include "platform/dmusic/soundfont.h"
+#include "platform/dmusic/synth.h"
+
+namespace {
+
+constexpr int kRenderFrames = MusicSynth::kSampleRate / 20;
+constexpr auto kTimeBound = std::chrono::seconds(1);
+
+// One synth for the process: the soundfont takes longer to load than many inputs.
+MusicSynth &Synth() {
+  static MusicSynth synth(CurrentSoundFontSearch());
+  static const bool ready = synth.WaitUntilReady();
+  if (!ready) {
+    std::fputs("fuzz_midi: no soundfont\n", stderr);
+    std::abort();
+  }
+  return synth;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  MusicSynth &synth = Synth();
+  auto file = std::make_shared<const std::string>(reinterpret_cast<const char *>(data), size);
+  if (!ReadMidiFileShape(*file))
+    return 0;
+  const auto start = std::chrono::steady_clock::now();
+  synth.Play(file, MusicSynth::kEndless);
+  std::vector<int16_t> samples(static_cast<size_t>(kRenderFrames) * 2);
+  synth.Render(samples.data(), kRenderFrames);
+  synth.Stop();
+  if (std::chrono::steady_clock::now() - start > kTimeBound) {
+    std::fputs("fuzz_midi: one input took more than a second\n", stderr);
+    std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,84 @@
+#include "app/desktop_comforts.h"
+
+#include "app/reader_input.h"
+#include "platform/dinput.h"
+#include "platform/win32.h"
+#include "reader/game_snapshot.h"
+
+DesktopComforts::DesktopComforts() {
+  // Without a gamepad driver the keyboard and mouse are all there is.
+  padsOn_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+DesktopComforts::~DesktopComforts() {
+  for (SDL_GameController *pad : pads_)
+    SDL_GameControllerClose(pad);
+  if (padsOn_)
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool DesktopComforts::TakeEvent(const SDL_Event &event) {
+  WatchPads(event);
+  const std::optional<ReaderEvent> input = ReaderEventFor(event);
+  if (!input)
+    return false;
+  const ReaderAction action = reader_.Handle(input->input, input->key, SDL_GetTicks());
+  switch (action.answer) {
+  case ReaderAnswer::Pass:
+    return false;
+  case ReaderAnswer::Take:
+    return true;
+  // As the right button asks it, in the game's own question.
+  case ReaderAnswer::AskLeave:
+    PostToGame(WM_RBUTTONDOWN, 0, 0);
+    return true;
+  case ReaderAnswer::MovePointer:
+    PostToGame(WM_MOUSEMOVE, action.x, action.y);
+    return true;
+  case ReaderAnswer::Click:
+    PostToGame(WM_LBUTTONDOWN, 0, 0);
+    return true;
+  }
+  return false;
+}
+
+void DesktopComforts::PostToGame(UINT message, int x, int y) {
+  if (HWND window = MainHostWindow())
+    PostMessageA(window, message, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+}
+
+// Pads plugged in before the start are announced as added too.
+void DesktopComforts::WatchPads(const SDL_Event &event) {
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    if (SDL_GameController *pad = SDL_GameControllerOpen(event.cdevice.which))
+      pads_.push_back(pad);
+  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    SDL_GameController *gone = SDL_GameControllerFromInstanceID(event.cdevice.which);
+    std::erase(pads_, gone);
+    if (gone)
+      SDL_GameControllerClose(gone);
+  }
+}
+
+void DesktopComforts::AdjustKeys(BYTE keys[256]) {
+  keys[DIK_RETURN] = reader_.EnterDown(SDL_GetTicks()) ? 0x80 : 0;
+  keys[DIK_ESCAPE] = 0;
+}
+
+void DesktopComforts::FrameEnded() {
+  reader_.FrameEnded(TakeGameView(), SDL_GetTicks());
+}
+
+void DesktopComforts::Notify(const std::string &utf8) {
+  reader_.Notify(utf8, SDL_GetTicks());
+}
+
+bool DesktopComforts::OverlayChanged() {
+  reader_.Tick(SDL_GetTicks());
+  return reader_.Revision() != drawn_;
+}
+
+PixelView DesktopComforts::DrawOver(const PixelView &picture) {
+  drawn_ = reader_.Revision();
+  return painter_.Paint(picture, reader_);
+}

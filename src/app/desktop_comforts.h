@@ -1,0 +1,36 @@
+// The reader comforts wired to the desktop host through its hooks.
+#pragma once
+
+#include <vector>
+
+#include "platform/sdl/host_hooks.h"
+#include "reader/overlay_painter.h"
+#include "reader/reader.h"
+
+class DesktopComforts : public HostHooks {
+public:
+  DesktopComforts();
+  ~DesktopComforts() override;
+  DesktopComforts(const DesktopComforts &) = delete;
+  DesktopComforts &operator=(const DesktopComforts &) = delete;
+
+  bool TakeEvent(const SDL_Event &event) override;
+  void AdjustKeys(BYTE keys[256]) override;
+  void FrameEnded() override;
+  bool HoldsGame() override { return reader_.Holds(); }
+  void QuestionAnswered() override { reader_.QuestionAnswered(); }
+  void FileOpened(const char *utf8Name) override { reader_.FileOpened(utf8Name); }
+  void Notify(const std::string &utf8) override;
+  bool OverlayChanged() override;
+  PixelView DrawOver(const PixelView &picture) override;
+
+private:
+  void PostToGame(UINT message, int x, int y);
+  void WatchPads(const SDL_Event &event);
+
+  Reader reader_;
+  OverlayPainter painter_;
+  uint64_t drawn_ = 0; // the reader's revision last drawn
+  bool padsOn_ = false;
+  std::vector<SDL_GameController *> pads_;
+};

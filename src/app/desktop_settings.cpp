@@ -1,0 +1,37 @@
+#include "app/desktop_settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+Settings WithCommandLine(Settings settings, const CommandLine &line) {
+  if (line.fullScreen)
+    settings.fullscreen = *line.fullScreen;
+  if (line.volume) {
+    settings.volume = *line.volume;
+    settings.mute = false;
+  }
+  if (line.soundFont)
+    settings.soundFont = *line.soundFont;
+  if (line.faithful)
+    settings.faithful = true;
+  return settings;
+}
+
+RememberedSettings::RememberedSettings()
+    : file_(SettingsFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))) {
+  std::vector<std::string> messages;
+  stored_ = file_.Read(messages);
+  for (const std::string &message : messages)
+    std::fprintf(stderr, "vnplayer: %s\n", message.c_str());
+}
+
+void RememberedSettings::Write(const Settings &settings) {
+  if (settings == stored_)
+    return;
+  stored_ = settings;
+  std::string message;
+  if (!file_.Write(settings, message) && !toldWriteFailure_) {
+    std::fprintf(stderr, "vnplayer: %s\n", message.c_str());
+    toldWriteFailure_ = true;
+  }
+}

@@ -1,0 +1,238 @@
+#include "platform/dmusic/synth.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/dmusic/fluid_library.h"
+#include "platform/dmusic/fluid_log.h"
+#include "platform/dmusic/midi_file.h"
+
+namespace {
+
+// Rendered between looks at the player: the longest silence a repeat can add.
+constexpr int kBlockFrames = 64;
+
+} // namespace
+
+MusicSynth::MusicSynth(SoundFontSearch search) {
+  loader_ = std::thread(&MusicSynth::Load, this, std::move(search));
+}
+
+MusicSynth::~MusicSynth() {
+  loader_.join();
+  if (player_)
+    fluid_->deletePlayer(player_);
+  if (synth_)
+    fluid_->deleteSynth(synth_);
+  if (settings_)
+    fluid_->deleteSettings(settings_);
+}
+
+void MusicSynth::Load(SoundFontSearch search) {
+  const FluidLibrary *fluid = Fluid();
+  if (!fluid) {
+    std::lock_guard lock(mutex_);
+    state_ = State::Failed;
+    stateChanged_.notify_all();
+    return;
+  }
+  RouteFluidLog(*fluid);
+  fluid_settings_t *settings = fluid->newSettings();
+  fluid->settingsSetNum(settings, "synth.sample-rate", kSampleRate);
+  // Samples are read as presets are chosen: the large soundfont never sits whole in memory.
+  fluid->settingsSetInt(settings, "synth.dynamic-sample-loading", 1);
+  // The player advances with the rendered samples, not the wall clock.
+  fluid->settingsSetStr(settings, "player.timing-source", "sample");
+  // A reset between repeats would give every channel a preset again (and its samples).
+  fluid->settingsSetInt(settings, "player.reset-synth", 0);
+  // Music plays on a plain stereo path. Their delay lines would also keep sounding
+  // after a stop: all_sounds_off ends the voices, not the effects' tails.
+  fluid->settingsSetInt(settings, "synth.reverb.active", 0);
+  fluid->settingsSetInt(settings, "synth.chorus.active", 0);
+  fluid->settingsSetNum(settings, "synth.gain", kGain);
+  fluid_synth_t *synth = fluid->newSynth(settings);
+  const bool loaded = synth && LoadFirstSoundFont(*fluid, settings, synth, std::move(search));
+
+  std::lock_guard lock(mutex_);
+  fluid_ = fluid;
+  settings_ = settings;
+  synth_ = synth;
+  state_ = loaded ? State::Ready : State::Failed;
+  if (loaded && waitingFile_)
+    StartWaitingFile();
+  stateChanged_.notify_all();
+}
+
+// A soundfont can look right and still fail to load (cut short, say): the next one plays.
+bool MusicSynth::LoadFirstSoundFont(const FluidLibrary &fluid, fluid_settings_t *settings,
+                                    fluid_synth_t *synth, SoundFontSearch search) {
+  char *fluidDefault = nullptr;
+  if (search.only.empty() &&
+      fluid.settingsGetStrDefault(settings, "synth.default-soundfont", &fluidDefault) == FLUID_OK &&
+      fluidDefault)
+    search.fluidDefault = fluidDefault;
+  std::string complaint;
+  const std::vector<std::string> files = SoundFontsInOrder(search, complaint);
+  if (!complaint.empty())
+    std::fprintf(stderr, "vnplayer: soundfont %s; the installed one plays\n", complaint.c_str());
+  for (const std::string &file : files) {
+    // No presets yet: each piece chooses those of the channels it plays.
+    if (fluid.synthSoundFontLoad(synth, file.c_str(), 0) != FLUID_FAILED)
+      return true;
+    if (file == search.preferred)
+      std::fprintf(stderr, "vnplayer: soundfont %s cannot be loaded; the installed one plays\n",
+                   file.c_str());
+  }
+  return false;
+}
+
+bool MusicSynth::WaitUntilReady() {
+  std::unique_lock lock(mutex_);
+  stateChanged_.wait(lock, [this] { return state_ != State::Loading; });
+  return state_ == State::Ready;
+}
+
+void MusicSynth::Play(std::shared_ptr<const std::string> file, int plays) {
+  std::optional<MidiFileShape> shape = ReadMidiFileShape(*file);
+  std::lock_guard lock(mutex_);
+  waitingFile_ = std::move(file);
+  if (shape)
+    waitingPrograms_ = shape->channelPrograms;
+  else
+    waitingPrograms_.fill(-1);
+  waitingPlays_ = plays;
+  if (state_ == State::Ready)
+    StartWaitingFile();
+}
+
+bool MusicSynth::HasPlayed() {
+  std::lock_guard lock(mutex_);
+  return hasPlayed_;
+}
+
+void MusicSynth::Stop() {
+  std::lock_guard lock(mutex_);
+  waitingFile_.reset();
+  if (state_ == State::Ready)
+    Silence();
+}
+
+void MusicSynth::Render(int16_t *stereo, int frames) {
+  std::lock_guard lock(mutex_);
+  // Without a player every voice is off (Silence cuts them): nothing to synthesize.
+  if (state_ != State::Ready || !player_)
+    std::fill_n(stereo, static_cast<size_t>(frames) * 2, int16_t{0});
+  else
+    RenderPlaying(stereo, frames);
+  MixFadingTail(stereo, frames);
+}
+
+// In blocks, so that the end of a play is seen within a block of its coming.
+void MusicSynth::RenderPlaying(int16_t *stereo, int frames) {
+  for (int done = 0; done < frames && player_; done += kBlockFrames) {
+    const int count = std::min(kBlockFrames, frames - done);
+    int16_t *block = stereo + static_cast<ptrdiff_t>(done) * 2;
+    fluid_->synthWriteS16(synth_, count, block, 0, 2, block, 1, 2);
+    framesOfThisPlay_ += count;
+    if (PlayedThrough())
+      RepeatOrEnd();
+  }
+}
+
+void MusicSynth::MixFadingTail(int16_t *stereo, int frames) {
+  const size_t count = std::min(tail_.size() - tailHeard_, static_cast<size_t>(frames) * 2);
+  for (size_t i = 0; i < count; ++i)
+    stereo[i] = static_cast<int16_t>(std::clamp(stereo[i] + tail_[tailHeard_ + i], -32768, 32767));
+  tailHeard_ += count;
+}
+
+// A new player for every start: seeking an old one back to the beginning can drop
+// the first note.
+void MusicSynth::StartWaitingFile() {
+  Silence();
+  ChoosePrograms();
+  playingFile_ = std::move(waitingFile_);
+  playsLeft_ = waitingPlays_;
+  StartPlayer();
+  hasPlayed_ = true;
+}
+
+void MusicSynth::StartPlayer() {
+  player_ = fluid_->newPlayer(synth_);
+  fluid_->playerAddMem(player_, playingFile_->data(), playingFile_->size());
+  fluid_->playerSetLoop(player_, 1);
+  fluid_->playerPlay(player_);
+  framesOfThisPlay_ = 0;
+}
+
+// FluidSynth 2.3 leaves the status of a player that has played its file at "playing";
+// its tick has then reached the file's end (0 for a file it could not load).
+bool MusicSynth::PlayedThrough() const {
+  return fluid_->playerGetStatus(player_) == FLUID_PLAYER_DONE ||
+         fluid_->playerGetCurrentTick(player_) >= fluid_->playerGetTotalTicks(player_);
+}
+
+// The notes still sounding ring on into the next play, as they would in a loop. A play
+// over within its first block (a file FluidSynth cannot load or time) is not repeated:
+// the music falls silent.
+void MusicSynth::RepeatOrEnd() {
+  fluid_->deletePlayer(player_);
+  player_ = nullptr;
+  if (playsLeft_ != kEndless)
+    --playsLeft_;
+  if (framesOfThisPlay_ <= kBlockFrames || playsLeft_ == 0) {
+    playingFile_.reset();
+    return;
+  }
+  StartPlayer();
+}
+
+// Ends the player and cuts every voice with its release. (fluid_synth_system_reset
+// leaves the voices sounding.)
+void MusicSynth::Silence() {
+  KeepFadingTail();
+  if (player_) {
+    fluid_->playerStop(player_);
+    fluid_->deletePlayer(player_);
+    player_ = nullptr;
+  }
+  playingFile_.reset();
+  fluid_->synthAllSoundsOff(synth_, -1);
+  // The cut voices let go of their samples in the synth's next block; until then a
+  // preset given up keeps its samples in memory for good.
+  int16_t block[2 * 64];
+  fluid_->synthWriteS16(synth_, 64, block, 0, 2, block, 1, 2);
+}
+
+// The next 5 ms of what plays, turning down to nothing, to be heard after the cut.
+void MusicSynth::KeepFadingTail() {
+  if (!player_)
+    return;
+  std::vector<int16_t> tail(static_cast<size_t>(kFadeFrames) * 2);
+  fluid_->synthWriteS16(synth_, kFadeFrames, tail.data(), 0, 2, tail.data(), 1, 2);
+  for (size_t i = 0; i < tail.size(); ++i) {
+    const double level = static_cast<double>(kFadeFrames - i / 2) / (kFadeFrames + 1);
+    int sample = static_cast<int>(tail[i] * level);
+    // What is left of an earlier piece's tail fades out with this one.
+    if (tailHeard_ + i < tail_.size())
+      sample += tail_[tailHeard_ + i];
+    tail[i] = static_cast<int16_t>(std::clamp(sample, -32768, 32767));
+  }
+  tail_ = std::move(tail);
+  tailHeard_ = 0;
+}
+
+// Only the channels the file plays hold a preset, so that only their instruments'
+// samples are loaded: General MIDI's piano on every channel and the drum kit on the
+// tenth would be 19 of the large soundfont's 148 MB. The channels the file leaves
+// silent give up theirs before any takes a new one, so that a piece's drum kit is gone
+// before the next piece's instruments come in; a channel that keeps its preset keeps
+// its samples.
+void MusicSynth::ChoosePrograms() {
+  for (int channel = 0; channel < static_cast<int>(waitingPrograms_.size()); ++channel)
+    if (waitingPrograms_[channel] < 0)
+      fluid_->synthUnsetProgram(synth_, channel);
+  for (int channel = 0; channel < static_cast<int>(waitingPrograms_.size()); ++channel)
+    if (waitingPrograms_[channel] >= 0)
+      fluid_->synthProgramChange(synth_, channel, waitingPrograms_[channel]);
+}

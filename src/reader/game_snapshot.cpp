@@ -1,0 +1,23 @@
+#include "reader/game_snapshot.h"
+
+#include <cstring>
+
+#include "core/game_state.h"
+
+GameView TakeGameView() {
+  GameView view;
+  view.inGame = game.inGame == 1;
+  view.stage = game.stage;
+  view.choice = game.choiceMode != 0;
+  view.selectedChoice = game.selectedChoice;
+  view.choiceCount = game.choiceCount;
+  view.extraItem = game.extraItemEnabled != 0;
+  view.pictureOnly = game.pictureOnly != 0;
+  view.windowHidden = game.windowHidden != 0;
+  view.scenarioIndex = game.scenarioIndex;
+  view.recordIndex = game.recordIndex;
+  view.text.assign(game.text, strnlen(game.text, sizeof game.text));
+  view.mouseX = game.mouseX;
+  view.mouseY = game.mouseY;
+  return view;
+}

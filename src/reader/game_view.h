@@ -1,0 +1,27 @@
+// What the reader comforts see of the game after each frame: a copy, never the game's
+// own state.
+#pragma once
+
+#include <string>
+
+struct GameView {
+  bool inGame = false;
+  int stage = 0;
+  bool choice = false;
+  int selectedChoice = 0;
+  int choiceCount = 0;
+  bool extraItem = false; // the title's third item can be chosen
+  bool pictureOnly = false;
+  bool windowHidden = false;
+  int scenarioIndex = 0;
+  int recordIndex = 0;
+  std::string text; // Shift-JIS, with its markers
+  int mouseX = 0;
+  int mouseY = 0;
+};
+
+// Where Enter asks the leave question (the hide button's rectangle): a turn by Enter
+// would ask instead of reading on.
+inline bool PointerOverHideButton(const GameView &view) {
+  return view.mouseX >= 720 && view.mouseX <= 750 && view.mouseY >= 425 && view.mouseY <= 445;
+}

@@ -1,0 +1,31 @@
+// The keys that turn pages, as the Enter level the game reads once a play frame: one
+// read with Enter down for each press, then, held past the key-repeat delay, one at
+// the repeat pace; Ctrl held keeps Enter down, a page a frame. A turn waits for the
+// game's next read, so a transition in between lets no second turn pile up.
+#pragma once
+
+#include <cstdint>
+
+class PageKeys {
+public:
+  static constexpr uint32_t kRepeatDelay = 500;
+  static constexpr uint32_t kRepeatInterval = 33;
+
+  // `key` tells the keys apart, so that only the release of the held one ends its repeat.
+  void Press(int key, uint32_t now);
+  void Release(int key);
+  // One page, as a wheel notch or auto-advance asks.
+  void Turn() { pending_ = true; }
+  void SetReadOn(bool held) { readOn_ = held; }
+  // Nothing held, nothing pending: the focus went, or something covers the game.
+  void Stop();
+  // A read by the game at `now`: whether Enter is down for it.
+  bool EnterDown(uint32_t now);
+
+private:
+  static constexpr int kNone = -1;
+  bool pending_ = false;
+  bool readOn_ = false;
+  int held_ = kNone;
+  uint32_t nextRepeat_ = 0;
+};

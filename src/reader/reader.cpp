@@ -1,0 +1,235 @@
+#include "reader/reader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "reader/replayed_pages.h"
+#include "reader/targets.h"
+
+namespace {
+
+constexpr int kWheelLines = 3;
+
+bool IsPageKey(ReaderInput input) {
+  return input == ReaderInput::Enter || input == ReaderInput::Space ||
+         input == ReaderInput::PageDown || input == ReaderInput::Down;
+}
+
+bool OpensBacklog(ReaderInput input) {
+  return input == ReaderInput::WheelUp || input == ReaderInput::PageUp || input == ReaderInput::Up;
+}
+
+bool IsPressOrClick(ReaderInput input) {
+  return input != ReaderInput::KeyUp && input != ReaderInput::CtrlUp &&
+         input != ReaderInput::FocusLost;
+}
+
+// The save file is opened to save and to load; only a load moves the game to a page.
+bool Loaded(const GameView &before, const GameView &now) {
+  return now.inGame && (!before.inGame || before.scenarioIndex != now.scenarioIndex ||
+                        before.recordIndex != now.recordIndex);
+}
+
+} // namespace
+
+ReaderAction Reader::Handle(ReaderInput input, int key, uint32_t now) {
+  if (input == ReaderInput::FocusLost) {
+    keys_.Stop();
+    return {ReaderAnswer::Pass};
+  }
+  if (input == ReaderInput::PointerMoved) {
+    navigated_ = false;
+    return {ReaderAnswer::Pass};
+  }
+  if (IsPressOrClick(input) && input != ReaderInput::AutoKey && auto_.On()) {
+    auto_.SetOn(false);
+    Changed();
+  }
+  if (cover_ != Cover::None)
+    return {HandleCovered(input)};
+  return HandlePlay(input, key, now);
+}
+
+ReaderAnswer Reader::HandleCovered(ReaderInput input) {
+  if (input == ReaderInput::Close) {
+    Open(Cover::None);
+    return last_.inGame ? ReaderAnswer::AskLeave : ReaderAnswer::Pass;
+  }
+  if (cover_ == Cover::Backlog)
+    return HandleBacklog(input);
+  if (IsPressOrClick(input))
+    Open(Cover::None);
+  return ReaderAnswer::Take;
+}
+
+ReaderAnswer Reader::HandleBacklog(ReaderInput input) {
+  switch (input) {
+  case ReaderInput::Up:
+    Scroll(1);
+    break;
+  case ReaderInput::WheelUp:
+    Scroll(kWheelLines);
+    break;
+  case ReaderInput::PageUp:
+    Scroll(kBacklogRows - 1);
+    break;
+  case ReaderInput::Down:
+    Scroll(-1);
+    break;
+  case ReaderInput::WheelDown:
+    Scroll(-kWheelLines);
+    break;
+  case ReaderInput::PageDown:
+    Scroll(-(kBacklogRows - 1));
+    break;
+  case ReaderInput::Escape:
+  case ReaderInput::Click:
+  case ReaderInput::RightClick:
+  case ReaderInput::BacklogButton:
+    Open(Cover::None);
+    break;
+  default:
+    break;
+  }
+  return ReaderAnswer::Take;
+}
+
+ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
+  const bool playing = last_.inGame;
+  if (const std::optional<ReaderAction> move = Navigate(input))
+    return *move;
+  if (input == ReaderInput::Enter && EnterClicks()) {
+    navigated_ = false;
+    return {ReaderAnswer::Click};
+  }
+  if (IsPageKey(input)) {
+    if (playing)
+      keys_.Press(key, now);
+    return {ReaderAnswer::Take};
+  }
+  if (OpensBacklog(input) || input == ReaderInput::BacklogButton) {
+    if (playing && !backlog_.Pages().empty())
+      Open(Cover::Backlog);
+    return {ReaderAnswer::Take};
+  }
+  switch (input) {
+  case ReaderInput::KeyUp:
+    keys_.Release(key);
+    return {ReaderAnswer::Take};
+  case ReaderInput::WheelDown:
+    if (playing)
+      keys_.Turn();
+    return {ReaderAnswer::Take};
+  case ReaderInput::CtrlDown:
+  case ReaderInput::CtrlUp:
+    keys_.SetReadOn(input == ReaderInput::CtrlDown);
+    return {ReaderAnswer::Take};
+  case ReaderInput::Escape:
+    return {playing ? ReaderAnswer::AskLeave : ReaderAnswer::Take};
+  case ReaderInput::Close:
+    return {playing ? ReaderAnswer::AskLeave : ReaderAnswer::Pass};
+  case ReaderInput::AutoKey:
+    auto_.Toggle();
+    Changed();
+    return {ReaderAnswer::Take};
+  case ReaderInput::HelpKey:
+    Open(Cover::Help);
+    return {ReaderAnswer::Take};
+  default:
+    return {ReaderAnswer::Pass};
+  }
+}
+
+// Left and right always; up and down where they turn no page and open no backlog:
+// on the title and among a choice's answers.
+std::optional<ReaderAction> Reader::Navigate(ReaderInput input) {
+  const bool upDown = !last_.inGame || last_.choice;
+  int step = 0;
+  if (input == ReaderInput::Right || (upDown && input == ReaderInput::Down))
+    step = 1;
+  else if (input == ReaderInput::Left || (upDown && input == ReaderInput::Up))
+    step = -1;
+  else
+    return std::nullopt;
+  const std::optional<Target> target = NextTarget(last_, step);
+  if (!target)
+    return ReaderAction{ReaderAnswer::Take};
+  navigated_ = true;
+  // Where the game will have it once the move has been handled.
+  last_.mouseX = target->x;
+  last_.mouseY = target->y;
+  return ReaderAction{ReaderAnswer::MovePointer, target->x, target->y};
+}
+
+// In a game Enter keeps its own meaning (a page, or the answer under the pointer)
+// except on a command-bar button the arrows went to.
+bool Reader::EnterClicks() const {
+  const std::optional<Target> target = TargetUnderPointer(last_);
+  if (!target)
+    return false;
+  return !last_.inGame || (navigated_ && target->barButton);
+}
+
+void Reader::Open(Cover cover) {
+  cover_ = cover;
+  keys_.Stop();
+  if (cover == Cover::Backlog) {
+    lines_ = backlog_.Lines();
+    scroll_ = 0;
+  } else {
+    lines_.clear();
+  }
+  Changed();
+}
+
+void Reader::Scroll(int lines) {
+  if (lines < 0 && scroll_ == 0) {
+    Open(Cover::None);
+    return;
+  }
+  const int most = std::max(0, static_cast<int>(lines_.size()) - kBacklogRows);
+  scroll_ = std::clamp(scroll_ + lines, 0, most);
+  Changed();
+}
+
+int Reader::FirstBacklogLine() const {
+  return std::max(0, static_cast<int>(lines_.size()) - kBacklogRows - scroll_);
+}
+
+void Reader::FrameEnded(const GameView &view, uint32_t now) {
+  if (std::exchange(saveOpened_, false) && Loaded(last_, view))
+    backlog_.Rebuild(ReplayedPages(view.scenarioIndex, view.recordIndex, Backlog::kKept), view);
+  backlog_.Observe(view);
+  last_ = view;
+  if (auto_.Due(view, cover_ != Cover::None, now))
+    keys_.Turn();
+  Tick(now);
+}
+
+bool Reader::EnterDown(uint32_t now) {
+  return cover_ == Cover::None && keys_.EnterDown(now);
+}
+
+void Reader::FileOpened(const std::string &utf8Name) {
+  if (utf8Name == "save\\save.txt")
+    saveOpened_ = true;
+}
+
+void Reader::QuestionAnswered() {
+  auto_.SetOn(false);
+  keys_.Stop();
+  Changed();
+}
+
+void Reader::Notify(const std::string &utf8, uint32_t now) {
+  notice_ = utf8;
+  noticeUntil_ = now + kNoticeMs;
+  Changed();
+}
+
+void Reader::Tick(uint32_t now) {
+  if (!notice_.empty() && static_cast<int32_t>(now - noticeUntil_) >= 0) {
+    notice_.clear();
+    Changed();
+  }
+}

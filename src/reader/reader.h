@@ -1,0 +1,114 @@
+// The reader comforts of the desktop: what each key, button and wheel notch means
+// beyond the game's own input, the backlog, auto-advance, the help and a notice. It
+// acts only as a person would, through the Enter level the game reads and the leave
+// question the right button asks, or by holding the game while something covers it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reader/auto_advance.h"
+#include "reader/backlog.h"
+#include "reader/game_view.h"
+#include "reader/page_keys.h"
+
+enum class ReaderInput {
+  Enter,
+  Space,
+  PageDown,
+  Down,
+  PageUp,
+  Up,
+  Left,
+  Right,
+  KeyUp, // the release of any of the above
+  WheelDown,
+  WheelUp,
+  CtrlDown,
+  CtrlUp,
+  Escape,
+  AutoKey,
+  HelpKey,
+  BacklogButton, // opens the backlog, or closes it
+  OtherKey,
+  PointerMoved,
+  Click,
+  RightClick,
+  Close, // the window's close button
+  FocusLost,
+};
+
+enum class ReaderAnswer {
+  Pass,        // the game sees the input as it came
+  Take,        // the game does not see it
+  AskLeave,    // taken; the game is to ask the leave question
+  MovePointer, // taken; the pointer goes to (x, y)
+  Click,       // taken; a click where the pointer is
+};
+
+struct ReaderAction {
+  ReaderAnswer answer;
+  int x = 0;
+  int y = 0;
+};
+
+enum class Cover { None, Backlog, Help };
+
+class Reader {
+public:
+  static constexpr int kBacklogRows = 16;
+  static constexpr uint32_t kNoticeMs = 2000;
+
+  explicit Reader(AutoTiming timing = {}) : auto_(timing) {}
+
+  // `key` tells keys apart for their releases.
+  ReaderAction Handle(ReaderInput input, int key, uint32_t now);
+  // After each frame, with the game as it left it.
+  void FrameEnded(const GameView &view, uint32_t now);
+  // A keyboard read by the game: whether Enter is down for it.
+  bool EnterDown(uint32_t now);
+  // A file the game opened (its name in UTF-8): the save file read by a load.
+  void FileOpened(const std::string &utf8Name);
+  // A question was answered, by a click or a key.
+  void QuestionAnswered();
+  void Notify(const std::string &utf8, uint32_t now);
+  void Tick(uint32_t now);
+
+  bool Holds() const { return cover_ != Cover::None; }
+  Cover Covering() const { return cover_; }
+  bool AutoOn() const { return auto_.On(); }
+  const Backlog &Pages() const { return backlog_; }
+  // The backlog's lines as open, and the first of them shown.
+  const std::vector<std::string> &BacklogLines() const { return lines_; }
+  int FirstBacklogLine() const;
+  const std::string &Notice() const { return notice_; }
+  // Changes with everything drawn over the game.
+  uint64_t Revision() const { return revision_; }
+
+private:
+  ReaderAnswer HandleCovered(ReaderInput input);
+  ReaderAnswer HandleBacklog(ReaderInput input);
+  ReaderAction HandlePlay(ReaderInput input, int key, uint32_t now);
+  // Arrows and the d-pad: nothing when they mean something else here.
+  std::optional<ReaderAction> Navigate(ReaderInput input);
+  // Enter: a click on a title item, or on the button the arrows went to.
+  bool EnterClicks() const;
+  void Open(Cover cover);
+  void Scroll(int lines);
+  void Changed() { ++revision_; }
+
+  PageKeys keys_;
+  AutoAdvance auto_;
+  Backlog backlog_;
+  GameView last_;
+  Cover cover_ = Cover::None;
+  std::vector<std::string> lines_;
+  int scroll_ = 0; // lines above the newest
+  std::string notice_;
+  uint32_t noticeUntil_ = 0;
+  uint64_t revision_ = 0;
+  bool saveOpened_ = false;
+  bool navigated_ = false; // the pointer is where the arrows put it
+};

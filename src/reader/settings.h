@@ -1,0 +1,58 @@
+// What the desktop remembers between runs: settings.conf in the player's configuration
+// folder, `key = value` lines with `#` comments. A bad line is ignored with a message;
+// a missing or unreadable file gives the defaults.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Settings {
+  bool fullscreen = true;
+  int windowWidth = 800;
+  int windowHeight = 600;
+  int volume = 100; // per cent of the music's full level
+  bool mute = false;
+  std::string soundFont; // empty: the first installed one
+  bool autoAdvance = false;
+  int autoDelayMs = 1500; // after a page is complete
+  int autoPerCharMs = 60; // more for each character of the page
+  bool faithful = false;  // the original program's input, no comforts
+  bool pauseUnfocused = false;
+
+  bool operator==(const Settings &) const = default;
+};
+
+struct ParsedSettings {
+  Settings settings;
+  std::vector<std::string> ignored; // one message per ignored line, "line N: ..."
+};
+
+// Values absent from the text keep their defaults.
+ParsedSettings ParseSettings(std::string_view text);
+// Every key, as ParseSettings reads it back.
+std::string FormatSettings(const Settings &settings);
+
+// $XDG_CONFIG_HOME/vnplayer (an absolute XDG_CONFIG_HOME only), else $HOME/.config/vnplayer;
+// none without either. The arguments are the variables' values, null when unset.
+std::optional<std::string> SettingsFolder(const char *xdgConfigHome, const char *home);
+
+// The settings file of one folder. Reading and writing never fail the caller: what goes
+// wrong is a message.
+class SettingsFile {
+public:
+  explicit SettingsFile(std::optional<std::string> folder) : folder_(std::move(folder)) {}
+
+  // The path shown to the player (--help, messages); empty without a folder.
+  std::string Path() const;
+  // The file's settings, the defaults when there is none; `messages` gets what was ignored.
+  Settings Read(std::vector<std::string> &messages);
+  // Replaces the file with `settings` (a temporary file renamed over it), creating the
+  // folder; nothing when the file already holds them. False with a message on failure.
+  bool Write(const Settings &settings, std::string &message);
+
+private:
+  std::optional<std::string> folder_;
+  std::optional<std::string> written_; // the text the file holds, when known
+};

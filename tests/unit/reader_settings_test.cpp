@@ -1,0 +1,182 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "reader/settings.h"
+#include "support/numbered_case.h"
+#include "support/quoted_text.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct LineCase {
+  std::string text;
+  std::function<void(Settings &)> expected; // applied to the defaults
+  size_t ignored;
+  friend void PrintTo(const LineCase &c, std::ostream *out) { *out << QuotedText(c.text); }
+};
+
+class SettingsLineTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(SettingsLineTest, GivesTheValuesAndIgnoresTheRest) {
+  const ParsedSettings parsed = ParseSettings(GetParam().text);
+  Settings expected;
+  GetParam().expected(expected);
+  EXPECT_EQ(parsed.settings, expected);
+  EXPECT_EQ(parsed.ignored.size(), GetParam().ignored);
+}
+
+const auto same = [](Settings &) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SettingsLineTest,
+    testing::Values(LineCase{"", same, 0}, LineCase{"# volume = 5\n\n   \n", same, 0},
+                    LineCase{"volume = 40", [](Settings &s) { s.volume = 40; }, 0},
+                    LineCase{"  volume=0  \r\n", [](Settings &s) { s.volume = 0; }, 0},
+                    LineCase{"volume = -5", same, 1}, LineCase{"volume = 1e99", same, 1},
+                    LineCase{"volume = 101", same, 1},
+                    LineCase{"volume = 99999999999999999999", same, 1},
+                    LineCase{"volume = 50 # quieter", same, 1}, LineCase{"volume =", same, 1},
+                    LineCase{"mute = YES\nfullscreen = off",
+                             [](Settings &s) {
+                               s.mute = true;
+                               s.fullscreen = false;
+                             },
+                             0},
+                    LineCase{"mute = maybe", same, 1},
+                    LineCase{"window_size = 1024x768",
+                             [](Settings &s) {
+                               s.windowWidth = 1024;
+                               s.windowHeight = 768;
+                             },
+                             0},
+                    LineCase{"window_size = 10x10", same, 1},
+                    LineCase{"window_size = 1024", same, 1},
+                    LineCase{"soundfont = /home/me/My Fonts/a=b.sf3",
+                             [](Settings &s) { s.soundFont = "/home/me/My Fonts/a=b.sf3"; }, 0},
+                    LineCase{"soundfont = a\x01z", same, 1},
+                    LineCase{"auto = yes\nauto_delay_ms = 900\nauto_per_char_ms = 0",
+                             [](Settings &s) {
+                               s.autoAdvance = true;
+                               s.autoDelayMs = 900;
+                               s.autoPerCharMs = 0;
+                             },
+                             0},
+                    LineCase{"auto_delay_ms = 60001\nauto_per_char_ms = -1", same, 2},
+                    LineCase{"faithful = true\npause_unfocused = 1",
+                             [](Settings &s) {
+                               s.faithful = true;
+                               s.pauseUnfocused = true;
+                             },
+                             0},
+                    LineCase{"volume = 10\nvolume = 20", [](Settings &s) { s.volume = 20; }, 0},
+                    LineCase{"Volume = 10\ncolour = red\njust words", same, 3},
+                    LineCase{std::string("vol\0ume = 3\n\xff\xfe = \x80", 18), same, 2}),
+    NumberedCase());
+
+TEST(SettingsText, ReadsBackWhatItWrites) {
+  Settings changed;
+  changed.fullscreen = false;
+  changed.windowWidth = 1280;
+  changed.windowHeight = 960;
+  changed.volume = 70;
+  changed.mute = true;
+  changed.soundFont = "/usr/share/sounds/sf3/default-GM.sf3";
+  changed.autoAdvance = true;
+  changed.autoDelayMs = 2000;
+  changed.autoPerCharMs = 45;
+  changed.faithful = true;
+  changed.pauseUnfocused = true;
+  for (const Settings &settings : {Settings{}, changed}) {
+    const ParsedSettings parsed = ParseSettings(FormatSettings(settings));
+    EXPECT_EQ(parsed.settings, settings);
+    EXPECT_TRUE(parsed.ignored.empty());
+  }
+}
+
+TEST(SettingsText, RandomBytesGiveTheDefaultsAndAFewMessages) {
+  std::string noise;
+  uint32_t seed = 12345;
+  for (int i = 0; i < 60000; ++i) {
+    seed = seed * 1103515245 + 12345;
+    noise += static_cast<char>(seed >> 23);
+  }
+  const ParsedSettings parsed = ParseSettings(noise);
+  EXPECT_EQ(parsed.settings, Settings{});
+  EXPECT_LE(parsed.ignored.size(), 11u);
+  EXPECT_NE(parsed.ignored.back().find("more lines ignored"), std::string::npos);
+  for (const std::string &message : parsed.ignored)
+    for (char c : message)
+      EXPECT_TRUE(c >= 0x20 && c < 0x7F) << message;
+}
+
+TEST(SettingsFolder, FollowsXdgThenHome) {
+  EXPECT_EQ(SettingsFolder("/x/conf", "/home/me"), "/x/conf/vnplayer");
+  EXPECT_EQ(SettingsFolder("relative/conf", "/home/me"), "/home/me/.config/vnplayer");
+  EXPECT_EQ(SettingsFolder("", "/home/me"), "/home/me/.config/vnplayer");
+  EXPECT_EQ(SettingsFolder(nullptr, "/home/me"), "/home/me/.config/vnplayer");
+  EXPECT_EQ(SettingsFolder(nullptr, nullptr), std::nullopt);
+  EXPECT_EQ(SettingsFolder(nullptr, ""), std::nullopt);
+}
+
+TEST(SettingsFile, WritesTheFolderAndReadsItBack) {
+  TempDir home;
+  SettingsFile file(home.path() + "/conf/vnplayer");
+  std::vector<std::string> messages;
+  EXPECT_EQ(file.Read(messages), Settings{});
+  EXPECT_TRUE(messages.empty());
+  Settings louder;
+  louder.volume = 80;
+  std::string message;
+  ASSERT_TRUE(file.Write(louder, message)) << message;
+  // Nothing but the file itself is left in the folder.
+  size_t entries = 0;
+  for (const auto &entry : std::filesystem::directory_iterator(home.path() + "/conf/vnplayer")) {
+    EXPECT_EQ(entry.path().filename(), "settings.conf");
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u);
+  SettingsFile again(home.path() + "/conf/vnplayer");
+  EXPECT_EQ(again.Read(messages), louder);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST(SettingsFile, BadFilesGiveTheDefaultsWithOneMessage) {
+  TempDir home;
+  const std::string folder = home.path() + "/vnplayer";
+  std::filesystem::create_directories(folder + "/settings.conf");
+  std::vector<std::string> messages;
+  EXPECT_EQ(SettingsFile(folder).Read(messages), Settings{});
+  EXPECT_EQ(messages.size(), 1u);
+
+  std::filesystem::remove(folder + "/settings.conf");
+  ASSERT_EQ(mkfifo((folder + "/settings.conf").c_str(), 0600), 0);
+  messages.clear();
+  EXPECT_EQ(SettingsFile(folder).Read(messages), Settings{});
+  EXPECT_EQ(messages.size(), 1u);
+
+  std::filesystem::remove(folder + "/settings.conf");
+  home.Write("vnplayer/settings.conf", "volume = 5\n" + std::string(10 << 20, '#'));
+  messages.clear();
+  EXPECT_EQ(SettingsFile(folder).Read(messages), Settings{});
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST(SettingsFile, AFolderThatCannotBeMadeIsAMessage) {
+  TempDir home;
+  home.Write("config", "a file where the folder would go");
+  SettingsFile file(home.path() + "/config/vnplayer");
+  std::string message;
+  EXPECT_FALSE(file.Write(Settings{}, message));
+  EXPECT_NE(message.find("cannot write"), std::string::npos);
+  EXPECT_EQ(home.Read("config"), "a file where the folder would go");
+  EXPECT_FALSE(SettingsFile(std::nullopt).Write(Settings{}, message));
+  // Nothing is made further up than the folder's parent.
+  EXPECT_FALSE(SettingsFile(home.path() + "/a/b/vnplayer").Write(Settings{}, message));
+  EXPECT_FALSE(home.Exists("a"));
+}
+
+} // namespace

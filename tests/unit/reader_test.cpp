@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "reader/reader.h"
+#include "support/sjis.h"
+
+namespace {
+
+GameView Page(int record, const std::string &utf8, bool choice = false) {
+  GameView view;
+  view.inGame = true;
+  view.scenarioIndex = 0;
+  view.recordIndex = record;
+  view.text = Sjis(utf8);
+  view.choice = choice;
+  view.mouseX = 100;
+  view.mouseY = 100;
+  return view;
+}
+
+class ReaderTest : public ::testing::Test {
+protected:
+  ReaderAnswer Do(ReaderInput input, int key = 0) { return reader.Handle(input, key, now).answer; }
+  // A frame at `now`, the game reading its keys first as a play frame does.
+  bool Frame(const GameView &view) {
+    const bool enter = reader.EnterDown(now);
+    reader.FrameEnded(view, now);
+    now += 16;
+    return enter;
+  }
+  Reader reader;
+  uint32_t now = 1000;
+};
+
+TEST_F(ReaderTest, EscapeAndTheCloseButtonAskInAGameOnly) {
+  GameView title;
+  reader.FrameEnded(title, now);
+  EXPECT_EQ(Do(ReaderInput::Escape), ReaderAnswer::Take);
+  EXPECT_EQ(Do(ReaderInput::Close), ReaderAnswer::Pass);
+  reader.FrameEnded(Page(1, "あ"), now);
+  EXPECT_EQ(Do(ReaderInput::Escape), ReaderAnswer::AskLeave);
+  EXPECT_EQ(Do(ReaderInput::Close), ReaderAnswer::AskLeave);
+  EXPECT_EQ(Do(ReaderInput::Click), ReaderAnswer::Pass);
+  EXPECT_EQ(Do(ReaderInput::RightClick), ReaderAnswer::Pass);
+}
+
+TEST_F(ReaderTest, PageKeysTurnOnlyInAGame) {
+  EXPECT_EQ(Do(ReaderInput::Enter, 40), ReaderAnswer::Take);
+  EXPECT_FALSE(Frame(GameView{}));
+  Frame(Page(1, "あ"));
+  for (ReaderInput key :
+       {ReaderInput::Enter, ReaderInput::Space, ReaderInput::PageDown, ReaderInput::Down}) {
+    Do(key, 7);
+    Do(ReaderInput::KeyUp, 7);
+    EXPECT_TRUE(Frame(Page(1, "あ")));
+    EXPECT_FALSE(Frame(Page(1, "あ")));
+  }
+  Do(ReaderInput::WheelDown);
+  EXPECT_TRUE(Frame(Page(1, "あ")));
+}
+
+TEST_F(ReaderTest, TheBacklogHoldsTheGameScrollsAndCloses) {
+  Do(ReaderInput::WheelUp);
+  EXPECT_FALSE(reader.Holds()) << "nothing read yet";
+  for (int record = 1; record <= 30; ++record)
+    Frame(Page(record, "あ＊い"));
+  EXPECT_EQ(reader.Pages().Pages().size(), 30u);
+  Do(ReaderInput::Enter, 1);
+  Do(ReaderInput::PageUp);
+  ASSERT_EQ(reader.Covering(), Cover::Backlog);
+  EXPECT_TRUE(reader.Holds());
+  EXPECT_FALSE(reader.EnterDown(now)) << "no key reaches the game, the press before is dropped";
+  const int bottom = reader.FirstBacklogLine();
+  EXPECT_EQ(reader.BacklogLines().size(), 30u * 3 - 1);
+  EXPECT_EQ(bottom, 89 - Reader::kBacklogRows);
+  EXPECT_EQ(Do(ReaderInput::WheelUp), ReaderAnswer::Take);
+  EXPECT_EQ(reader.FirstBacklogLine(), bottom - 3);
+  Do(ReaderInput::Down);
+  EXPECT_EQ(reader.FirstBacklogLine(), bottom - 2);
+  for (int i = 0; i < 100; ++i)
+    Do(ReaderInput::PageUp);
+  EXPECT_EQ(reader.FirstBacklogLine(), 0) << "stops at the oldest";
+  Do(ReaderInput::Enter, 1);
+  Do(ReaderInput::Escape);
+  EXPECT_FALSE(reader.Holds());
+  EXPECT_FALSE(reader.EnterDown(now));
+  for (ReaderInput closer : {ReaderInput::Click, ReaderInput::RightClick, ReaderInput::Down}) {
+    Do(ReaderInput::Up);
+    ASSERT_TRUE(reader.Holds());
+    EXPECT_EQ(Do(closer), ReaderAnswer::Take);
+    EXPECT_FALSE(reader.Holds());
+  }
+  Do(ReaderInput::Up);
+  EXPECT_EQ(Do(ReaderInput::Close), ReaderAnswer::AskLeave);
+  EXPECT_FALSE(reader.Holds());
+}
+
+TEST_F(ReaderTest, TheHelpClosesOnAnyKeyOrClick) {
+  for (ReaderInput closer : {ReaderInput::OtherKey, ReaderInput::Click, ReaderInput::Escape,
+                             ReaderInput::Enter, ReaderInput::HelpKey}) {
+    Do(ReaderInput::HelpKey);
+    ASSERT_EQ(reader.Covering(), Cover::Help);
+    EXPECT_EQ(Do(ReaderInput::KeyUp), ReaderAnswer::Take) << "a release closes nothing";
+    EXPECT_EQ(reader.Covering(), Cover::Help);
+    EXPECT_EQ(Do(closer), ReaderAnswer::Take);
+    EXPECT_EQ(reader.Covering(), Cover::None);
+  }
+}
+
+// 1.5 s and 60 ms a glyph: a page of 10 glyphs turns 2.1 s after it stood still.
+TEST_F(ReaderTest, AutoAdvanceTurnsAReadPageOnceAfterItsTime) {
+  Do(ReaderInput::AutoKey);
+  EXPECT_TRUE(reader.AutoOn());
+  const GameView page = Page(1, "あいうえお＊かきくけこ");
+  int turns = 0;
+  uint32_t turnedAt = 0;
+  const uint32_t start = now;
+  while (now - start < 5000) {
+    if (Frame(page) && !turns++)
+      turnedAt = now - 16;
+  }
+  EXPECT_EQ(turns, 1);
+  EXPECT_GE(turnedAt - start, 2100u);
+  EXPECT_LT(turnedAt - start, 2100u + 40);
+}
+
+TEST_F(ReaderTest, AutoAdvanceWaitsOnChoicesTransitionsCoversAndStopsOnInput) {
+  Do(ReaderInput::AutoKey);
+  GameView choice = Page(1, "はい＊いいえ＾", true);
+  GameView wiping = Page(2, "あ");
+  wiping.stage = 1;
+  GameView hidden = Page(3, "あ");
+  hidden.windowHidden = true;
+  GameView overHide = Page(4, "あ");
+  overHide.mouseX = 730;
+  overHide.mouseY = 430;
+  for (const GameView &view : {choice, wiping, hidden, overHide}) {
+    for (int i = 0; i < 400; ++i)
+      EXPECT_FALSE(Frame(view)) << view.recordIndex;
+  }
+  Frame(Page(5, "あ"));
+  Do(ReaderInput::HelpKey);
+  for (int i = 0; i < 400; ++i)
+    reader.FrameEnded(Page(5, "あ"), now += 16);
+  Do(ReaderInput::OtherKey);
+  EXPECT_FALSE(reader.AutoOn()) << "a key stops it";
+  Do(ReaderInput::AutoKey);
+  reader.QuestionAnswered();
+  EXPECT_FALSE(reader.AutoOn()) << "so does the answer to a question";
+  Do(ReaderInput::AutoKey);
+  Do(ReaderInput::Click);
+  EXPECT_FALSE(reader.AutoOn());
+}
+
+TEST_F(ReaderTest, ANoticeShowsForTwoSeconds) {
+  const uint64_t before = reader.Revision();
+  reader.Notify("/tmp/shot.png", now);
+  EXPECT_NE(reader.Revision(), before);
+  reader.Tick(now + 1999);
+  EXPECT_EQ(reader.Notice(), "/tmp/shot.png");
+  reader.Tick(now + 2000);
+  EXPECT_EQ(reader.Notice(), "");
+}
+
+TEST_F(ReaderTest, LosingTheFocusReleasesWhatIsHeld) {
+  Frame(Page(1, "あ"));
+  Do(ReaderInput::CtrlDown);
+  EXPECT_TRUE(Frame(Page(1, "あ")));
+  Do(ReaderInput::FocusLost);
+  EXPECT_FALSE(Frame(Page(1, "あ")));
+}
+
+} // namespace

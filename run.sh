@@ -16,6 +16,9 @@ case " $* " in
   ;;
 esac
 scripts/install-deps.sh play
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A new build tree needs neither the tests nor the benchmarks, nor their packages.
+options=""
+[ -f build/CMakeCache.txt ] || options="-DBUILD_TESTING=OFF -DVN_BENCHMARKS=OFF"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $options >/dev/null
 cmake --build build -j"$(nproc)" --target vnplayer demo_story
 exec build/play-demo "$@"

@@ -1,14 +1,14 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the project's tests (with the
-# long runs), a Release build that must give no warning, the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a minute of each fuzz target
-# (longer runs: fuzz/fuzz.sh).
+# long runs), a Release build that must give no warning, the Debian package, the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a minute of each fuzz
+# target (longer runs: fuzz/fuzz.sh).
 set -eu
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVN_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -16,6 +16,9 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Werror \
   -DBUILD_TESTING=OFF -DVN_BENCHMARKS=OFF >/dev/null
 cmake --build build-release -j"$jobs"
+
+# The Debian package, built as a user builds it, its files and lintian; kept in build/package.
+tests/package/check_package.sh build/package
 
 # Leaks count as failures, except those of the system libraries named in the file. The
 # desktop test draws with SDL's own software renderer, which is what the player picks

@@ -32,3 +32,10 @@ install(CODE "
   file(INSTALL ${PROJECT_BINARY_DIR}/install/vnplayer.desktop
        DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
 ")
+
+# For the desktop: the icon, the software centre's description, the manual page.
+install(FILES ${vn_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/install/vnplayer.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/install/vnplayer.6 ${PROJECT_SOURCE_DIR}/install/vnplayer-demo.6
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

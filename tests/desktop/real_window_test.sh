@@ -187,6 +187,8 @@ play_and_leave() {
   [ "$(xdotool getwindowname "$window")" = "ウィンドウ" ] || fail "$name: window title: $(xdotool getwindowname "$window")"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "$name: window size ${WIDTH}x${HEIGHT}"
+  # The class the menu entry names.
+  xdotool search --classname '^vnplayer$' | grep -qx "$window" || fail "$name: the window's class is not vnplayer"
   xdotool windowfocus --sync "$window" 2>/dev/null
 
   xdotool mousemove --window "$window" 20 20

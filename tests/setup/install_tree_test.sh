@@ -24,6 +24,9 @@ demo="$work/usr/share/vnplayer/demo"
 for f in txt/scn01.txt txt/scn04.txt bmp/MW.bmp midi/title.mid; do
   [ -f "$demo/$f" ] || fail "the installed demo has no $f"
 done
+for f in icons/hicolor/128x128/apps/vnplayer.png man/man6/vnplayer.6 metainfo/vnplayer.metainfo.xml; do
+  [ -f "$work/usr/share/$f" ] || fail "the installed tree has no share/$f"
+done
 [ -e "$demo/save" ] && fail "the installed demo holds a save folder"
 [ -e "$demo/screenshots" ] && fail "the installed demo holds screenshots"
 grep -qx "Exec=$work/usr/bin/vnplayer-demo" "$work/usr/share/applications/vnplayer.desktop" ||

@@ -75,6 +75,10 @@ TEST(SdlQuestionDialog, PlainDialogFillsAnAreaJustLargerThanItsBox) {
   EXPECT_EQ(shown.height, dialog.Area().height);
   const PixelRect textRow{l.textAt.x, l.textAt.y, l.box.x + l.box.width - l.textAt.x, 22};
   EXPECT_GT(CountPixels(shown, textRow, false), 150);
+  // Its window's title bar shows the caption: the dialog draws no second one, and is
+  // light from edge to edge.
+  EXPECT_EQ(l.captionBar.height, 0);
+  EXPECT_EQ(CountPixels(shown, {0, 0, shown.width, l.textAt.y}, false), 0);
 }
 
 } // namespace

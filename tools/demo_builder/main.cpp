@@ -1,5 +1,6 @@
 // demo_builder SCENARIO_DIR STORY_DIR: writes the whole demo story into STORY_DIR -
 // pictures, music and the Shift-JIS scenario files - and checks it.
+// demo_builder --icon FILE.png SIZE: draws the program's icon.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "midi_file.h"
 #include "music.h"
 #include "pictures.h"
+#include "png_file.h"
 #include "scenario.h"
 #include "story_check.h"
 
@@ -81,11 +83,17 @@ void WriteScenarios(const fs::path &sources, const fs::path &story) {
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: demo_builder SCENARIO_DIR STORY_DIR\n");
+  const bool icon = argc == 4 && std::string(argv[1]) == "--icon";
+  if (argc != 3 && !icon) {
+    std::fprintf(stderr, "usage: demo_builder SCENARIO_DIR STORY_DIR\n"
+                         "       demo_builder --icon FILE.png SIZE\n");
     return 2;
   }
   try {
+    if (icon) {
+      WritePng(argv[2], PaintIcon(Lettering(), std::stoi(argv[3])));
+      return 0;
+    }
     const fs::path story = argv[2];
     for (const char *dir : {"bmp", "midi", "txt", "save"})
       fs::create_directories(story / dir);

@@ -13,6 +13,9 @@ Image PaintFireworks();
 Image PaintTitle(const Lettering &lettering);
 Image PaintEndCard(); // the sky and hill with Hinata in them
 
+// The program's icon, size x size, with a transparent ground.
+Image PaintIcon(const Lettering &lettering, int size);
+
 // The player's fixed pictures.
 Image PaintMessageWindow(const Lettering &lettering); // 700 x 150, keyed
 Image PaintChoiceBar();                               // 570 x 25, keyed

@@ -10,6 +10,7 @@
 #include "platform/sdl/question_dialog.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/video_drivers.h"
+#include "platform/sdl/window_identity.h"
 #include "platform/sdl/x11_error_filter.h"
 #include "platform/win32.h"
 
@@ -32,6 +33,7 @@ bool SdlHost::Start(std::string &reason) {
   setenv("XCOMPOSEFILE", "/dev/null", 1);
   IgnoreBadWindowAfterWakeUps();
   SkipUnreachableWayland();
+  NameTheWindowClass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     reason = SDL_GetError();
     return false;

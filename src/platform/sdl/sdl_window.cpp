@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/sdl/window_identity.h"
 #include "platform/sdl/x11_full_screen.h"
 
 namespace {
@@ -109,6 +110,7 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenPlain(const std::string &titleUtf8, Pi
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Wrap(SDL_Window *window, PixelSize picture) {
+  GiveWindowTheIcon(window);
   SDL_Renderer *renderer = CreateRenderer(window);
   if (!renderer) {
     SDL_DestroyWindow(window);

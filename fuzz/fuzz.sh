@@ -21,9 +21,11 @@ for target in $targets; do
   mkdir -p "build-fuzz/found/$target" build-fuzz/findings
   inputs="fuzz/corpus/$target"
   [ -d "fuzz/regressions/$target" ] && inputs="$inputs fuzz/regressions/$target"
-  # A MIDI file the synth cannot get past hangs the input: a finding after 2 s.
+  # A MIDI file the synth cannot get past hangs the input: a finding after 10 s. The
+  # pages target keeps the game from one input to the next: what it keeps is no leak.
   options=
-  [ "$target" = midi ] && options=-timeout=2
+  [ "$target" = midi ] && options=-timeout=10
+  [ "$target" = pages ] && options=-detect_leaks=0
   # shellcheck disable=SC2086
   nice -n 10 build-fuzz/fuzz_"$target" -fork="$workers" -max_total_time="$seconds" $options \
     -artifact_prefix="build-fuzz/findings/$target-" "build-fuzz/found/$target" $inputs \

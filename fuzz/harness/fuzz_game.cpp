@@ -29,6 +29,12 @@ std::string Picture(uint32_t rgb, bool blackTopLeft) {
 
 } // namespace
 
+// What tests/sanitizers/lsan.supp says for the tests: fontconfig keeps caches for the
+// life of the process, which a target that starts up once meets inside an input.
+extern "C" const char *__lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 FuzzStory::FuzzStory() {
   const struct {
     const char *name;

@@ -1,8 +1,10 @@
 // Music files. The input is a MIDI file: the game's check of it, then, when the check
 // takes it, the synth playing it with endless repeat for 50 ms of audio and stopping.
 // A file that the synth cannot get past is a finding: an input that takes more than a
-// second aborts (a hang is libFuzzer's own timeout, -timeout=2 in fuzz.sh).
-#include <chrono>
+// second of the thread's CPU time aborts (a hang is libFuzzer's own timeout, -timeout=10
+// in fuzz.sh: wall time, so it leaves room for a loaded machine).
+#include <time.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +19,14 @@
 namespace {
 
 constexpr int kRenderFrames = MusicSynth::kSampleRate / 20;
-constexpr auto kTimeBound = std::chrono::seconds(1);
+constexpr double kTimeBoundSeconds = 1;
+
+// The synth renders on the calling thread: its CPU time, whatever else the machine runs.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 // One synth for the process: the soundfont takes longer to load than many inputs.
 MusicSynth &Synth() {
@@ -37,13 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   auto file = std::make_shared<const std::string>(reinterpret_cast<const char *>(data), size);
   if (!ReadMidiFileShape(*file))
     return 0;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   synth.Play(file, MusicSynth::kEndless);
   std::vector<int16_t> samples(static_cast<size_t>(kRenderFrames) * 2);
   synth.Render(samples.data(), kRenderFrames);
   synth.Stop();
-  if (std::chrono::steady_clock::now() - start > kTimeBound) {
-    std::fputs("fuzz_midi: one input took more than a second\n", stderr);
+  if (ThreadSeconds() - start > kTimeBoundSeconds) {
+    std::fputs("fuzz_midi: one input took more than a second of CPU time\n", stderr);
     std::abort();
   }
   return 0;

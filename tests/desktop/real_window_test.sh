@@ -5,7 +5,7 @@
 # no page, Escape asking first, the backlog, the help, auto-advance; the title music and
 # its level through SDL's disk audio driver; full screen on a wide display without a
 # window manager, letterboxed, with a click on a menu item; the volume keys remembered
-# across a restart; and the bad cases: no display, a directory that is not a story, no
+# across a restart; and the bad cases: title music the synth cannot time, no display, a directory that is not a story, no
 # sound device, a story without its pictures, a display smaller than the game. The
 # window's pictures are compared with what the scripted runner draws for the same input.
 #
@@ -459,6 +459,33 @@ press m
 [ "$(setting mute)" = yes ] || fail "M did not mute"
 kill -TERM "$game_pid"
 wait_game
+
+# --- Title music the synth cannot time (no length, SMPTE): the game plays on, answers
+# the leave question and leaves, and says no more than a line about it ---
+for music in notime smpte; do
+  cp -r "$story" "$work/$music"
+  if [ "$music" = notime ]; then
+    printf 'MThd\000\000\000\006\000\000\000\001\000\140MTrk\000\000\000\004\000\377\057\000'
+  else
+    printf 'MThd\000\000\000\006\000\000\000\001\347\050MTrk\000\000\000\014\000\220\074\144\201\160\074\000\000\377\057\000'
+  fi >"$work/$music/midi/title.mid"
+  start_game "$music" "$work/$music" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/$music.raw"
+  find_window || no_window "with music of no time ($music)" "$music"
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 20 20
+  wait_still "$music-title" || fail "the title did not settle ($music)"
+  xdotool click 3
+  wait_still "$music-question" "$out/$music-title.png" || fail "the leave question did not appear ($music)"
+  xdotool key Return
+  wait_game
+  status=$?
+  if [ "$status" != 0 ]; then
+    fail "leaving with music of no time ($music) gave exit status $status"
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    game_pid=""
+  fi
+  [ "$(wc -c <"$out/$music.stderr")" -lt 2000 ] || fail "music of no time ($music) filled standard error"
+done
 
 # --- No display: one line and exit status 1 ---
 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$vnplayer" --window "$work/story" \

@@ -107,6 +107,7 @@ RunResult RunnerTest::Launch(std::vector<std::string> arguments) {
       _exit(127);
     dup2(outFile, 1);
     dup2(errFile, 2);
+    alarm(killAfterSeconds);
     execv(argv[0], argv.data());
     _exit(127);
   }

@@ -43,4 +43,7 @@ protected:
 
   TempDir story;
   TempDir work;
+  // When more than 0: a run still going after that many seconds is killed (SIGALRM),
+  // so that a test of a hang fails instead of waiting for good.
+  unsigned killAfterSeconds = 0;
 };

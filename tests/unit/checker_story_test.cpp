@@ -54,6 +54,25 @@ const StoryCase storyCases[] = {
     {"missing scenario file",
      [](const CheckerStory &s) { s.Remove("txt/scn03.txt"); },
      {"txt\\scn03.txt: error: scenario file not found"}},
+    // Files the game refuses to read: said as the player meets them.
+    {"sparse scenario file of a terabyte",
+     [](const CheckerStory &s) {
+       std::filesystem::resize_file(s.dir.path() + "/txt/scn02.txt", uintmax_t{1} << 40);
+     },
+     {"txt\\scn02.txt: error: scenario file is too large"}},
+    {"sparse background of a terabyte",
+     [](const CheckerStory &s) {
+       std::filesystem::resize_file(s.dir.path() + "/bmp/room.bmp", uintmax_t{1} << 40);
+     },
+     {"txt\\scn01.txt:1: error: record 1: background \"bmp\\room.bmp\" is too large"}},
+    {"fixed picture linked outside the story",
+     [](const CheckerStory &s) {
+       static const TempDir outside;
+       outside.Write("bar.bmp", EncodeBmp24(4, 3, [](int, int) { return 0x336699u; }));
+       s.Remove("bmp/bar.bmp");
+       std::filesystem::create_symlink(outside.path() + "/bar.bmp", s.dir.path() + "/bmp/bar.bmp");
+     },
+     {"bmp\\bar.bmp: error: fixed picture lies outside the story (a symbolic link)"}},
     {"missing background, on the line its record starts",
      [](const CheckerStory &s) {
        s.Scenario(1, SpreadRecord() + CheckerRecord("次", "bmp\\room2.bmp"));

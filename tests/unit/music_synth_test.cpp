@@ -87,4 +87,43 @@ TEST(MusicSynthSoundFont, OneThatFailsToLoadGivesWayToTheNext) {
   EXPECT_GT(PeakOf(synth, 200), 1000);
 }
 
+std::string Track(const std::string &events) {
+  return std::string("MTrk\x00\x00", 6) + static_cast<char>((events.size() + 4) >> 8) +
+         static_cast<char>((events.size() + 4) & 0xFF) + events +
+         std::string("\x00\xFF\x2F\x00", 4);
+}
+
+std::string Header(uint16_t tracks, uint16_t division) {
+  return std::string("MThd\x00\x00\x00\x06\x00", 9) + static_cast<char>(tracks > 1) +
+         static_cast<char>(tracks >> 8) + static_cast<char>(tracks & 0xFF) +
+         static_cast<char>(division >> 8) + static_cast<char>(division & 0xFF);
+}
+
+// Files that FluidSynth's own endless loop spun on inside one render, even though the
+// loader refuses them now: every render returns, silent, and says each message once;
+// the next file plays.
+TEST_F(MusicSynthTest, FilesTheSynthCannotTimeFallSilentAtOnce) {
+  ASSERT_TRUE(synth.WaitUntilReady());
+  const std::string note("\x00\x90\x3C\x64\x81\x70\x3C\x00", 8);
+  std::string manyTracks = Header(128, 96);
+  for (int track = 0; track < 128; ++track)
+    manyTracks += Track(note);
+  const std::pair<const char *, std::string> files[] = {
+      {"only the end of its track", Header(1, 96) + Track("")},
+      {"every event at tick 0", Header(1, 96) + Track(std::string("\x00\x90\x3C\x64", 4))},
+      {"SMPTE division", Header(1, 0xE728) + Track(note)},
+      {"128 tracks", manyTracks},
+  };
+  for (const auto &[what, bytes] : files) {
+    testing::internal::CaptureStderr();
+    synth.Play(std::make_shared<const std::string>(bytes), MusicSynth::kEndless);
+    EXPECT_LE(PeakOf(synth, 200), 2) << what;
+    EXPECT_LE(PeakOf(synth, 200), 2) << what;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_LT(said.size(), 300u) << what << ": " << said;
+  }
+  synth.Play(File({{0, 480, 60}}), MusicSynth::kEndless);
+  EXPECT_GT(PeakOf(synth, 200), 1000);
+}
+
 } // namespace

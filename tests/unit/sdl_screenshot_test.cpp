@@ -43,4 +43,22 @@ TEST(SdlScreenshot, NothingWhenTheFolderCannotBeMade) {
   EXPECT_FALSE(SaveScreenshot(dir.path() + "/file", {&pixel, 1, 1, 1}));
 }
 
+// A story may link its folder, or the picture's next name, to anywhere on the machine.
+TEST(SdlScreenshot, NothingIsWrittenThroughALinkOutOfTheStory) {
+  TempDir story, outside;
+  const uint16_t pixel = 0;
+  fs::create_directory_symlink(outside.path(), story.path() + "/screenshots");
+  EXPECT_FALSE(SaveScreenshot(story.path(), {&pixel, 1, 1, 1}));
+  fs::remove(story.path() + "/screenshots");
+  fs::create_directory(story.path() + "/screenshots");
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  for (int attempt = 1; attempt < 100; ++attempt)
+    fs::create_symlink(outside.path() + "/planted-" + std::to_string(attempt),
+                       story.path() + "/screenshots/" + ScreenshotName(local, attempt));
+  SaveScreenshot(story.path(), {&pixel, 1, 1, 1});
+  EXPECT_TRUE(fs::is_empty(outside.path()));
+}
+
 } // namespace

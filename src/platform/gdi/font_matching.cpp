@@ -2,7 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <future>
+#include <mutex>
 
 namespace {
 
@@ -37,8 +39,8 @@ public:
   Matcher(const Matcher &) = delete;
   Matcher &operator=(const Matcher &) = delete;
 
-  // Takes the pattern.
-  std::optional<FontFile> Match(FcPattern *pattern) {
+  // Takes the pattern. Only a face with Japanese, unless `anyFace`.
+  std::optional<FontFile> Match(FcPattern *pattern, bool anyFace = false) {
     if (!config_ || !pattern) {
       if (pattern)
         FcPatternDestroy(pattern);
@@ -51,18 +53,18 @@ public:
     FcPatternDestroy(pattern);
     if (!font)
       return std::nullopt;
-    std::optional<FontFile> file = JapaneseFile(font);
+    std::optional<FontFile> file = FileOf(font, anyFace);
     FcPatternDestroy(font);
     return file;
   }
 
 private:
-  static std::optional<FontFile> JapaneseFile(FcPattern *font) {
+  static std::optional<FontFile> FileOf(FcPattern *font, bool anyFace) {
     FcCharSet *charset = nullptr;
     FcChar8 *path = nullptr;
-    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
-        !FcCharSetHasChar(charset, kHiraganaA) ||
-        FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch)
+    const bool japanese = FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch &&
+                          FcCharSetHasChar(charset, kHiraganaA);
+    if ((!japanese && !anyFace) || FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch)
       return std::nullopt;
     FontFile file{reinterpret_cast<const char *>(path), 0, ""};
     FcPatternGetInteger(font, FC_INDEX, 0, &file.index);
@@ -92,10 +94,35 @@ void PrepareFontMatching() {
   Preparation() = std::async(std::launch::async, [] { TheMatcher(); });
 }
 
-std::optional<FontFile> MatchFontFile(const std::string &family) {
+namespace {
+
+FcPattern *Named(const std::string &family) {
   FcPattern *named = FcPatternCreate();
   FcPatternAddString(named, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.c_str()));
-  if (auto file = TheMatcher().Match(named))
+  return named;
+}
+
+std::optional<FontFile> MatchJapanese(const std::string &family) {
+  if (auto file = TheMatcher().Match(Named(family)))
     return file;
   return TheMatcher().Match(FcNameParse(reinterpret_cast<const FcChar8 *>(":lang=ja")));
+}
+
+} // namespace
+
+bool JapaneseFontInstalled() {
+  static const bool installed = MatchJapanese(kStandIn).has_value();
+  return installed;
+}
+
+std::optional<FontFile> MatchFontFile(const std::string &family) {
+  if (auto file = MatchJapanese(family))
+    return file;
+  static std::once_flag said;
+  std::call_once(said, [] {
+    std::fputs("vnplayer: no Japanese font is installed, so the story's text cannot be shown: "
+               "install fonts-ipafont-gothic\n",
+               stderr);
+  });
+  return TheMatcher().Match(Named(family), true);
 }

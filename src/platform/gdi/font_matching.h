@@ -16,5 +16,10 @@ void PrepareFontMatching();
 
 // Called by CreateFontA, once per face name (UTF-8): the face fontconfig prefers, with
 // the Windows Japanese gothic names mapped to IPAPGothic; any Japanese gothic when that
-// face has no Japanese. Nothing when no installed font has Japanese.
+// face has no Japanese. When no installed font has Japanese: one line on standard error
+// naming the package to install, and the face fontconfig prefers all the same, so that
+// what is not Japanese can still be read. Nothing when there is no font at all.
 std::optional<FontFile> MatchFontFile(const std::string &family);
+
+// Called by the desktop's dialogs: whether any installed font has Japanese.
+bool JapaneseFontInstalled();

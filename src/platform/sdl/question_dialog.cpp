@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/encoding.h"
+#include "platform/gdi/font_matching.h"
 
 namespace {
 
@@ -33,6 +34,12 @@ constexpr Rgb kCancelLabel{26, 26, 30};
 
 std::string Cp932(const char *utf8) {
   return Utf8ToCp932(utf8).value_or("");
+}
+
+// Without a Japanese font the labels are drawn in a face without katakana: the button
+// must still say what it does.
+std::string CancelLabel() {
+  return JapaneseFontInstalled() ? Cp932("キャンセル") : "Cancel";
 }
 
 HFONT GameFont(int height) {
@@ -75,7 +82,7 @@ private:
 
 QuestionDialog::QuestionDialog(const std::string &text, const std::string &caption, bool withCancel,
                                bool plain)
-    : text_(text), caption_(caption), labels_{Cp932("OK"), Cp932("キャンセル")}, plain_(plain),
+    : text_(text), caption_(caption), labels_{Cp932("OK"), CancelLabel()}, plain_(plain),
       area_(kGamePicture), layout_{}, input_(layout_) {
   DirectDrawCreateEx(nullptr, reinterpret_cast<void **>(&directDraw_), IID_IDirectDraw7, nullptr);
   if (directDraw_) {

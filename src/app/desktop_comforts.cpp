@@ -5,7 +5,9 @@
 #include "platform/win32.h"
 #include "reader/game_snapshot.h"
 
-DesktopComforts::DesktopComforts(SdlHost &host) : host_(host) {
+DesktopComforts::DesktopComforts(SdlHost &host, AutoTiming timing, bool autoOn,
+                                 std::function<void(bool on)> autoToggled)
+    : host_(host), reader_(timing, autoOn), autoToggled_(std::move(autoToggled)) {
   // Without a gamepad driver the keyboard and mouse are all there is.
   padsOn_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
@@ -23,6 +25,8 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
   if (!input)
     return false;
   const ReaderAction action = reader_.Handle(input->input, input->key, SDL_GetTicks());
+  if (input->input == ReaderInput::AutoKey && autoToggled_)
+    autoToggled_(reader_.AutoOn());
   switch (action.answer) {
   case ReaderAnswer::Pass:
     return false;

@@ -1,6 +1,7 @@
 // The reader comforts wired to the desktop host through its hooks.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/sdl/host_hooks.h"
@@ -10,7 +11,9 @@
 
 class DesktopComforts : public HostHooks {
 public:
-  explicit DesktopComforts(SdlHost &host);
+  // `autoToggled` hears of each change the A key makes to auto-advance.
+  DesktopComforts(SdlHost &host, AutoTiming timing, bool autoOn,
+                  std::function<void(bool on)> autoToggled);
   ~DesktopComforts() override;
   DesktopComforts(const DesktopComforts &) = delete;
   DesktopComforts &operator=(const DesktopComforts &) = delete;
@@ -31,6 +34,7 @@ private:
 
   SdlHost &host_;
   Reader reader_;
+  std::function<void(bool on)> autoToggled_;
   OverlayPainter painter_;
   uint64_t drawn_ = 0; // the reader's revision last drawn
   bool padsOn_ = false;

@@ -80,7 +80,11 @@ int RunDesktop(const CommandLine &line, const std::string &gameDirectory) {
   // Made once the host has SDL's video: it draws with the game's fonts.
   std::optional<DesktopComforts> comforts;
   if (!settings.faithful) {
-    comforts.emplace(host);
+    const AutoTiming timing{static_cast<uint32_t>(settings.autoDelayMs),
+                            static_cast<uint32_t>(settings.autoPerCharMs)};
+    comforts.emplace(host, timing, settings.autoAdvance, [&](bool on) {
+      remembered.Remember([on](Settings &stored) { stored.autoAdvance = on; });
+    });
     host.SetHooks(&*comforts);
   }
   InstallHost(&host);

@@ -61,7 +61,9 @@ public:
   static constexpr int kBacklogRows = 16;
   static constexpr uint32_t kNoticeMs = 2000;
 
-  explicit Reader(AutoTiming timing = {}) : auto_(timing) {}
+  explicit Reader(AutoTiming timing = {}, bool autoOn = false) : auto_(timing) {
+    auto_.SetOn(autoOn);
+  }
 
   // `key` tells keys apart for their releases.
   ReaderAction Handle(ReaderInput input, int key, uint32_t now);

@@ -135,6 +135,18 @@ TEST_F(ReaderTest, AutoAdvanceTurnsAReadPageOnceAfterItsTime) {
   EXPECT_LT(turnedAt - start, 2100u + 40);
 }
 
+// The settings' timings and auto = yes: on from the start, at their pace.
+TEST_F(ReaderTest, AutoAdvanceStartsOnWithTheTimingsGiven) {
+  reader = Reader({500, 10}, true);
+  EXPECT_TRUE(reader.AutoOn());
+  const GameView page = Page(1, "あいうえお");
+  const uint32_t start = now;
+  while (!Frame(page))
+    ASSERT_LT(now - start, 5000u);
+  EXPECT_GE(now - 16 - start, 550u);
+  EXPECT_LT(now - 16 - start, 550u + 40);
+}
+
 TEST_F(ReaderTest, AutoAdvanceWaitsOnChoicesTransitionsCoversAndStopsOnInput) {
   Do(ReaderInput::AutoKey);
   GameView choice = Page(1, "はい＊いいえ＾", true);

@@ -37,9 +37,6 @@ public:
   bool hasKey = false;
   DDCOLORKEY key{};
   HDC dc = nullptr;
-  // The picture this surface shared until Lock made its pixels its own: Unlock shares it
-  // again when the pixels still hold it, so that reading a key keeps one copy.
-  std::shared_ptr<const std::vector<uint16_t>> sharedBeforeLock;
   // The flip chain: the front owns its back buffer; the back buffer points back.
   IDirectDrawSurface7 *backBuffer = nullptr;
   IDirectDrawSurface7 *front = nullptr;

@@ -1,7 +1,6 @@
 #include "platform/ddraw/surface_pixels.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -46,12 +45,4 @@ uint16_t *SurfacePixels::Write() {
   }
   stamp_ = NewStamp();
   return own_.data();
-}
-
-void SurfacePixels::ShareAgainIfSame(std::shared_ptr<const std::vector<uint16_t>> pixels) {
-  if (shared_ || !pixels ||
-      std::memcmp(own_.data(), pixels->data(), count_ * sizeof(uint16_t)) != 0)
-    return;
-  own_ = {};
-  shared_ = std::move(pixels);
 }

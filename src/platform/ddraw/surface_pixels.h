@@ -18,10 +18,6 @@ public:
   const uint16_t *Read() const { return shared_ ? shared_->data() : own_.data(); }
   // Makes the pixels this surface's own first, by copying them.
   uint16_t *Write();
-  // The pixels shared now; null once they are this surface's own.
-  const std::shared_ptr<const std::vector<uint16_t>> &Shared() const { return shared_; }
-  // Own pixels that still equal `pixels` go back to sharing them, keeping their stamp.
-  void ShareAgainIfSame(std::shared_ptr<const std::vector<uint16_t>> pixels);
   // Names the pixels as they are now: any write or share gives them a new stamp, never
   // one given before in the run.
   uint64_t Stamp() const { return stamp_; }

@@ -229,14 +229,11 @@ HRESULT IDirectDrawSurface7::Lock(RECT *rect, DDSURFACEDESC2 *desc, DWORD /*flag
   desc->dwWidth = static_cast<DWORD>(impl_->width);
   desc->dwHeight = static_cast<DWORD>(impl_->height);
   desc->lPitch = static_cast<LONG>(impl_->width * sizeof(uint16_t));
-  if (impl_->pixels.Shared())
-    impl_->sharedBeforeLock = impl_->pixels.Shared();
   desc->lpSurface = Pixels();
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::Unlock(RECT * /*rect*/) {
-  impl_->pixels.ShareAgainIfSame(std::exchange(impl_->sharedBeforeLock, nullptr));
   return DD_OK;
 }
 

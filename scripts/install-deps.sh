@@ -1,19 +1,22 @@
 #!/bin/sh
 # Installs the Debian packages vnplayer needs, skipping those already installed so that a
 # second run is quick. "play": building and playing; "test": that, the tests and the
-# Debian package build. Further arguments name more packages.
+# Debian package build; "bench": that, and the peer engine and perf that
+# bench/peer_compare.sh measures with. Further arguments name more packages.
 set -eu
 play="build-essential cmake pkg-config libsdl2-dev libfluidsynth-dev fluid-soundfont-gm
 timgm6mb-soundfont fluidr3mono-gm-soundfont fonts-ipafont-gothic libfontconfig-dev libfreetype-dev libpng-dev libasound2-dev"
 tests="libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xfonts-base x11-apps imagemagick
 clang libclang-rt-14-dev debhelper lintian"
+bench="onscripter linux-perf"
 
 # What each set downloads on a fresh Debian 12 (minbase), for when apt's lists cannot tell.
 case "${1:-}" in
 play) packages=$play fresh_mb=310 ;;
 test) packages="$play $tests" fresh_mb=400 ;;
+bench) packages="$play $tests $bench" fresh_mb=450 ;;
 *)
-  echo "usage: $0 play|test [PACKAGE]..." >&2
+  echo "usage: $0 play|test|bench [PACKAGE]..." >&2
   exit 2
   ;;
 esac

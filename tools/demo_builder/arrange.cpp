@@ -17,7 +17,7 @@ int Nearest(int pitchClass, int centre) {
 int Accent(int tick, int chordStart) {
   if (tick == chordStart)
     return 8;
-  return (tick - chordStart) % ticksPerQuarter == 0 ? 3 : 0;
+  return (tick - chordStart) % kTicksPerQuarter == 0 ? 3 : 0;
 }
 
 } // namespace
@@ -62,14 +62,14 @@ std::vector<Note> BassLine(const std::vector<Chord> &chords, int centre,
   std::vector<Note> notes;
   for (const Chord &c : chords)
     for (const Hit &h : pattern) {
-      const int t = c.start + h.offset * sixteenth;
+      const int t = c.start + h.offset * kSixteenth;
       if (t >= c.start + c.length)
         continue;
       const int root = Nearest(c.bass, centre);
       const int key = h.degree == 0   ? root
                       : h.degree == 1 ? Nearest((c.root + 7) % 12, root + 6)
                                       : root + 12;
-      notes.push_back({key, t, std::min(h.length * sixteenth, c.start + c.length - t),
+      notes.push_back({key, t, std::min(h.length * kSixteenth, c.start + c.length - t),
                        velocity + Accent(t, c.start)});
     }
   return notes;
@@ -81,12 +81,12 @@ std::vector<Note> Strum(const std::vector<Chord> &chords, int centre,
   for (const Chord &c : chords) {
     const std::vector<int> voicing = Voicing(c, centre);
     for (const Hit &h : pattern) {
-      const int t = c.start + h.offset * sixteenth;
+      const int t = c.start + h.offset * kSixteenth;
       if (t >= c.start + c.length)
         continue;
       for (size_t i = 0; i < voicing.size(); ++i) {
         const int at = t + static_cast<int>(i) * spread;
-        const int end = std::min(t + h.length * sixteenth, c.start + c.length);
+        const int end = std::min(t + h.length * kSixteenth, c.start + c.length);
         if (at < end)
           notes.push_back(
               {voicing[i], at, end - at, velocity + Accent(t, c.start) - static_cast<int>(i) * 2});
@@ -105,7 +105,7 @@ std::vector<Note> Drums(int key, const std::string &steps, int fromBar, int toBa
       if (steps[i] != 'x' && steps[i] != 'o')
         continue;
       const int t = bar * barTicks + i * barTicks / count;
-      notes.push_back({key, t, sixteenth / 2, steps[i] == 'x' ? velocity : velocity * 2 / 3});
+      notes.push_back({key, t, kSixteenth / 2, steps[i] == 'x' ? velocity : velocity * 2 / 3});
     }
   return notes;
 }

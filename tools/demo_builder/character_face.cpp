@@ -5,7 +5,7 @@ namespace hinata {
 
 namespace {
 
-constexpr float eyeY = 168;
+constexpr float kEyeY = 168;
 const Color iris = Rgb(196, 112, 60);
 const Color irisDark = Rgb(96, 46, 30);
 const Color lip = Rgb(170, 70, 70);
@@ -18,15 +18,15 @@ struct EyeShape {
 
 // `side` is -1 for the eye on the viewer's left, whose outer corner points left.
 void PaintOpenEye(Image &image, float cx, float side, EyeShape s) {
-  const float outer = cx + side * 18, inner = cx - side * 15, outerY = eyeY - 2 + s.droop;
+  const float outer = cx + side * 18, inner = cx - side * 15, outerY = kEyeY - 2 + s.droop;
   const std::vector<Vec2> upper =
-      Bezier({outer, outerY}, {outer - side * 4, eyeY - s.top + s.droop},
-             {inner + side * 6, eyeY - s.top}, {inner, eyeY - 4});
-  const std::vector<Vec2> lower = Bezier({inner, eyeY - 4}, {inner + side * 2, eyeY + s.bottom},
-                                         {outer - side * 6, eyeY + s.bottom}, {outer, outerY});
+      Bezier({outer, outerY}, {outer - side * 4, kEyeY - s.top + s.droop},
+             {inner + side * 6, kEyeY - s.top}, {inner, kEyeY - 4});
+  const std::vector<Vec2> lower = Bezier({inner, kEyeY - 4}, {inner + side * 2, kEyeY + s.bottom},
+                                         {outer - side * 6, kEyeY + s.bottom}, {outer, outerY});
   const Shape white = Polygon(Join({upper, lower}));
   Fill(image, white, Solid(Rgb(255, 255, 255)));
-  const Vec2 c{cx - side * 1, eyeY + s.bottom * 0.1f};
+  const Vec2 c{cx - side * 1, kEyeY + s.bottom * 0.1f};
   const Shape irisShape = Intersect(Ellipse(c, s.irisRadius * 0.8f, s.irisRadius), white);
   Fill(image, irisShape,
        Linear({0, c.y - s.irisRadius}, {0, c.y + s.irisRadius},
@@ -45,8 +45,8 @@ void PaintOpenEye(Image &image, float cx, float side, EyeShape s) {
   Fill(image, Stroke({{outer, outerY}, {outer + side * 5, outerY - 4 + s.droop * 0.8f}}, 2.6f),
        Solid(line));
   Fill(image,
-       Stroke(Bezier({outer - side * 2, eyeY + 2}, {outer - side * 4, eyeY + s.bottom * 0.7f},
-                     {outer - side * 8, eyeY + s.bottom}, {outer - side * 12, eyeY + s.bottom}),
+       Stroke(Bezier({outer - side * 2, kEyeY + 2}, {outer - side * 4, kEyeY + s.bottom * 0.7f},
+                     {outer - side * 8, kEyeY + s.bottom}, {outer - side * 12, kEyeY + s.bottom}),
               1.2f),
        Solid(line), 0.8f);
 }
@@ -54,11 +54,11 @@ void PaintOpenEye(Image &image, float cx, float side, EyeShape s) {
 void PaintClosedEye(Image &image, float cx, float side) {
   const float outer = cx + side * 16, inner = cx - side * 13;
   Fill(image,
-       Stroke(Bezier({outer, eyeY + 4}, {outer - side * 6, eyeY - 8}, {inner + side * 8, eyeY - 8},
-                     {inner, eyeY + 2}),
+       Stroke(Bezier({outer, kEyeY + 4}, {outer - side * 6, kEyeY - 8},
+                     {inner + side * 8, kEyeY - 8}, {inner, kEyeY + 2}),
               3.4f),
        Solid(line));
-  Fill(image, Stroke({{outer, eyeY + 4}, {outer + side * 4, eyeY + 6}}, 2), Solid(line));
+  Fill(image, Stroke({{outer, kEyeY + 4}, {outer + side * 4, kEyeY + 6}}, 2), Solid(line));
 }
 
 void PaintBrow(Image &image, float cx, float side, float outerY, float innerY) {
@@ -110,7 +110,7 @@ void PaintFace(Image &image, Expression expression) {
     PaintOpenEye(image, right, 1, {13, 13, 14, 5});
     Fill(image, Stroke(Bezier({194, 212}, {198, 208}, {206, 208}, {210, 212}), 2), Solid(lip));
     for (float x : {left + 8, right - 8})
-      Fill(image, Ellipse({x, eyeY + 15}, 5, 2.5f), Solid(Rgb(200, 230, 255)), 0.9f);
+      Fill(image, Ellipse({x, kEyeY + 15}, 5, 2.5f), Solid(Rgb(200, 230, 255)), 0.9f);
     PaintBlush(image, 0.3f);
     break;
   }

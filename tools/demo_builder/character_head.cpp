@@ -7,22 +7,23 @@ namespace hinata {
 
 namespace {
 
-constexpr Vec2 capCentre{202, 134};
-constexpr float capRadius = 71;
+constexpr Vec2 kCapCentre{202, 134};
+constexpr float kCapRadius = 71;
 
 // A curved run of points from `a` to `b`, bowed sideways by `bend` pixels.
 std::vector<Vec2> Curve(Vec2 a, Vec2 b, float bend) {
-  const float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-  const Vec2 n{-dy / len * bend, dx / len * bend};
-  return Bezier(a, {a.x + dx / 3 + n.x, a.y + dy / 3 + n.y},
-                {a.x + dx * 2 / 3 + n.x, a.y + dy * 2 / 3 + n.y}, b, 10);
+  const float dx = b.x - a.x, kDy = b.y - a.y, kLen = std::hypot(dx, kDy);
+  const Vec2 n{-kDy / kLen * bend, dx / kLen * bend};
+  return Bezier(a, {a.x + dx / 3 + n.x, a.y + kDy / 3 + n.y},
+                {a.x + dx * 2 / 3 + n.x, a.y + kDy * 2 / 3 + n.y}, b, 10);
 }
 
 std::vector<Vec2> CapArc(float from, float to) {
   std::vector<Vec2> arc;
   for (int i = 0; i <= 40; ++i) {
     const float a = from + (to - from) * i / 40;
-    arc.push_back({capCentre.x + capRadius * std::cos(a), capCentre.y + capRadius * std::sin(a)});
+    arc.push_back(
+        {kCapCentre.x + kCapRadius * std::cos(a), kCapCentre.y + kCapRadius * std::sin(a)});
   }
   return arc;
 }
@@ -47,7 +48,7 @@ Shape Bangs() {
 }
 
 Shape SideLock(float side) {
-  const auto x = [side](float dx) { return midX + side * dx; };
+  const auto x = [side](float dx) { return kMidX + side * dx; };
   return Polygon(
       Join({Curve({x(72), 126}, {x(66), 268}, side * 12), Curve({x(66), 268}, {x(58), 240}, 0),
             Curve({x(58), 240}, {x(40), 150}, side * 8)}));
@@ -62,13 +63,13 @@ Paint HairPaint() {
 void PaintBackHair(Image &image, Outfit outfit) {
   if (outfit == Outfit::Yukata) {
     Inked(image, Circle({250, 76}, 32), HairPaint());
-    Inked(image, Circle({capCentre.x, capCentre.y + 6}, capRadius + 2), Solid(hairShade));
+    Inked(image, Circle({kCapCentre.x, kCapCentre.y + 6}, kCapRadius + 2), Solid(hairShade));
     return;
   }
   std::vector<Vec2> crown;
   for (int i = 0; i <= 20; ++i) {
     const float a = 4.712f - 1.45f * i / 20;
-    crown.push_back({midX + 76 * std::cos(a), 138 + 78 * std::sin(a)});
+    crown.push_back({kMidX + 76 * std::cos(a), 138 + 78 * std::sin(a)});
   }
   const std::vector<Vec2> left = Join({crown,
                                        Curve(crown.back(), {106, 230}, -6),
@@ -78,8 +79,8 @@ void PaintBackHair(Image &image, Outfit outfit) {
                                        Curve({122, 336}, {138, 300}, 0),
                                        Curve({138, 300}, {146, 322}, -2),
                                        Curve({146, 322}, {154, 270}, 0),
-                                       {{midX, 270}}});
-  Inked(image, Polygon(Join({left, Mirror(left, midX)})), Solid(hairShade));
+                                       {{kMidX, 270}}});
+  Inked(image, Polygon(Join({left, Mirror(left, kMidX)})), Solid(hairShade));
 }
 
 void PaintHead(Image &image) {
@@ -90,8 +91,8 @@ void PaintHead(Image &image) {
                                    Bezier({160, 270}, {172, 266}, {184, 262}, {187, 250})}));
   Inked(image, neck, Solid(skin));
   Fill(image, Intersect(neck, Ellipse({202, 214}, 30, 26)), Solid(skinShade));
-  const std::vector<Vec2> jaw = Bezier({141, 146}, {143, 196}, {174, 224}, {midX, 230});
-  const Shape face = Union(Circle(headCentre, 61), Polygon(Join({jaw, Mirror(jaw, midX)})));
+  const std::vector<Vec2> jaw = Bezier({141, 146}, {143, 196}, {174, 224}, {kMidX, 230});
+  const Shape face = Union(Circle(kHeadCentre, 61), Polygon(Join({jaw, Mirror(jaw, kMidX)})));
   Inked(image, face,
         Radial({202, 150}, 90, {{0, skin}, {0.75f, skin}, {1, Mix(skin, skinShade, 0.6f)}}));
   // The hair's shadow across the forehead.
@@ -114,7 +115,7 @@ void PaintFrontHair(Image &image, Outfit outfit) {
   std::vector<Vec2> ring;
   for (int i = 0; i <= 30; ++i) {
     const float a = 3.6f + 2.2f * i / 30;
-    ring.push_back({capCentre.x + 52 * std::cos(a), capCentre.y - 2 + 40 * std::sin(a)});
+    ring.push_back({kCapCentre.x + 52 * std::cos(a), kCapCentre.y - 2 + 40 * std::sin(a)});
   }
   Fill(image, Intersect(Stroke(ring, 7), bangs), Solid(hairLight), 0.85f, 2);
   if (outfit == Outfit::Dress) {

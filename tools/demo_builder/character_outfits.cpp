@@ -11,7 +11,7 @@ namespace {
 
 // An arm reaching behind her back: the hands are clasped out of sight.
 Shape Arm(float side) {
-  const auto x = [side](float dx) { return midX + side * dx; };
+  const auto x = [side](float dx) { return kMidX + side * dx; };
   return Polygon(Join({Bezier({x(78), 268}, {x(100), 284}, {x(108), 340}, {x(104), 400}),
                        Bezier({x(104), 400}, {x(102), 430}, {x(86), 444}, {x(74), 430}),
                        Bezier({x(74), 430}, {x(72), 380}, {x(64), 330}, {x(60), 300})}));
@@ -20,7 +20,7 @@ Shape Arm(float side) {
 void PaintArms(Image &image) {
   for (float side : {-1.0f, 1.0f})
     Inked(image, Arm(side),
-          Linear({midX + side * 60, 0}, {midX + side * 108, 0},
+          Linear({kMidX + side * 60, 0}, {kMidX + side * 108, 0},
                  {{0, skinShade}, {0.45f, skin}, {1, skin}}));
 }
 
@@ -49,8 +49,8 @@ void PaintDress(Image &image) {
   Inked(image, Polygon({{150, 262}, {254, 262}, {246, 312}, {158, 312}}), Solid(skin));
   const Shape dress = Polygon(Join({{{118, 282}},
                                     Bezier({118, 282}, {126, 268}, {142, 262}, {152, 262}),
-                                    Bezier({152, 262}, {160, 292}, {182, 308}, {midX, 310}),
-                                    Bezier({midX, 310}, {222, 308}, {244, 292}, {252, 262}),
+                                    Bezier({152, 262}, {160, 292}, {182, 308}, {kMidX, 310}),
+                                    Bezier({kMidX, 310}, {222, 308}, {244, 292}, {252, 262}),
                                     Bezier({252, 262}, {262, 262}, {278, 268}, {286, 282}),
                                     Bezier({286, 282}, {284, 340}, {270, 380}, {266, 420}),
                                     Bezier({266, 420}, {290, 480}, {300, 540}, {306, 580}),
@@ -70,8 +70,8 @@ void PaintDress(Image &image) {
              dress),
          Solid(shade), 0.7f, 4);
   Fill(image,
-       Intersect(Stroke(Join({Bezier({152, 264}, {160, 292}, {182, 306}, {midX, 308}),
-                              Bezier({midX, 308}, {222, 306}, {244, 292}, {252, 264})}),
+       Intersect(Stroke(Join({Bezier({152, 264}, {160, 292}, {182, 306}, {kMidX, 308}),
+                              Bezier({kMidX, 308}, {222, 306}, {244, 292}, {252, 264})}),
                         4),
                  dress),
        Solid(Rgb(120, 186, 232)));
@@ -124,7 +124,7 @@ void PaintYukata(Image &image) {
   Inked(image, Ellipse({202, 388}, 10, 6), Solid(Rgb(120, 200, 170)), 1.2f);
   // Wide sleeves hanging at her sides.
   for (float side : {-1.0f, 1.0f}) {
-    const auto x = [side](float dx) { return midX + side * dx; };
+    const auto x = [side](float dx) { return kMidX + side * dx; };
     const Shape sleeve =
         Polygon(Join({Bezier({x(74), 268}, {x(98), 276}, {x(112), 290}, {x(120), 320}),
                       Bezier({x(120), 320}, {x(124), 380}, {x(124), 430}, {x(122), 470}),

@@ -6,8 +6,8 @@
 
 namespace hinata {
 
-constexpr float midX = 202;
-constexpr Vec2 headCentre{202, 140};
+constexpr float kMidX = 202;
+constexpr Vec2 kHeadCentre{202, 140};
 
 const Color line = Rgb(72, 40, 36);
 const Color skin = Rgb(255, 230, 212);

@@ -9,9 +9,9 @@ Image PaintEndCard() {
   Image card = PaintSkyHill();
   const Image hinata = PaintHinata(Outfit::Dress, Expression::Happy);
   // Where the game draws a character of this size.
-  constexpr int left = 198, top = 28;
+  constexpr int kLeft = 198, kTop = 28;
   for (int y = 0; y < hinata.height(); ++y)
     for (int x = 0; x < hinata.width(); ++x)
-      card.Blend(left + x, top + y, hinata.ColorAt(x, y), hinata.AlphaAt(x, y));
+      card.Blend(kLeft + x, kTop + y, hinata.ColorAt(x, y), hinata.AlphaAt(x, y));
   return card;
 }

@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr Vec2 vanish{400, 290};
-constexpr float eye = 160, lens = 1.9f;
-constexpr float kerb = 250, facade = 300, stallFront = 205;
+constexpr Vec2 kVanish{400, 290};
+constexpr float kEye = 160, kLens = 1.9f;
+constexpr float kKerb = 250, kFacade = 300, kStallFront = 205;
 
 // Screen position of the street point `across` from the middle, `up` above the
 // ground, at distance `z` (1 nearest).
 Vec2 At(float across, float up, float z) {
-  return {vanish.x + lens * across / z, vanish.y + lens * (eye - up) / z};
+  return {kVanish.x + kLens * across / z, kVanish.y + kLens * (kEye - up) / z};
 }
 
 Shape SideQuad(float across, float up0, float up1, float z0, float z1) {
@@ -24,7 +24,7 @@ Shape SideQuad(float across, float up0, float up1, float z0, float z1) {
 
 void PaintBuildings(Image &image) {
   for (int side = -1; side <= 1; side += 2) {
-    const float x = side * facade;
+    const float x = side * kFacade;
     Fill(image, SideQuad(x, 0, 520, 0.3f, 40),
          Linear({0, 0}, {0, 600}, {{0, Rgb(24, 20, 38)}, {1, Rgb(44, 32, 44)}}));
     for (int i = 0; i < 14; ++i) {
@@ -43,47 +43,47 @@ void PaintStall(Image &image, int side, float z, Color awning) {
   Fill(image, Circle(At(s * 240, 120, z + depth / 2), 110 / z), Solid(Rgb(255, 170, 80)), 0.18f,
        90 / z);
   // The lit back of the stall with its goods, then the counter in front of it.
-  Fill(image, SideQuad(s * facade, 0, 200, z, z1), Solid(Rgb(140, 80, 50)));
-  Fill(image, SideQuad(s * (facade - 4), 95, 185, z, z1),
+  Fill(image, SideQuad(s * kFacade, 0, 200, z, z1), Solid(Rgb(140, 80, 50)));
+  Fill(image, SideQuad(s * (kFacade - 4), 95, 185, z, z1),
        Linear({0, At(0, 185, z).y}, {0, At(0, 95, z).y},
               {{0, Rgb(255, 236, 180)}, {1, Rgb(250, 170, 90)}}));
   for (int i = 0; i < 5; ++i) {
     const float zi = z + depth * (i + 0.5f) / 5;
-    Fill(image, Circle(At(s * (facade - 6), 120, zi), 9 / z),
+    Fill(image, Circle(At(s * (kFacade - 6), 120, zi), 9 / z),
          Solid(Mix(Rgb(230, 60, 60), Rgb(250, 220, 90),
                    Hash(i, side + 3, static_cast<uint32_t>(z * 10)))));
   }
   Fill(image,
-       Polygon({At(s * stallFront, 95, z), At(s * stallFront, 95, z1), At(s * facade, 95, z1),
-                At(s * facade, 95, z)}),
+       Polygon({At(s * kStallFront, 95, z), At(s * kStallFront, 95, z1), At(s * kFacade, 95, z1),
+                At(s * kFacade, 95, z)}),
        Solid(Rgb(200, 140, 90)));
   for (int i = 0; i < 6; ++i) {
     const float a = z + depth * i / 6, b = z + depth * (i + 1) / 6;
     const Color cloth = i % 2 ? Rgb(236, 226, 214) : Mix(awning, Rgb(255, 255, 255), 0.15f);
-    Fill(image, SideQuad(s * stallFront, 0, 95, a, b),
+    Fill(image, SideQuad(s * kStallFront, 0, 95, a, b),
          Linear({0, At(0, 95, z).y}, {0, At(0, 0, z).y}, {{0, cloth}, {1, Scale(cloth, 0.55f)}}));
   }
   Fill(image,
-       Polygon({At(s * stallFront, 95, z), At(s * facade, 95, z), At(s * facade, 0, z),
-                At(s * stallFront, 0, z)}),
+       Polygon({At(s * kStallFront, 95, z), At(s * kFacade, 95, z), At(s * kFacade, 0, z),
+                At(s * kStallFront, 0, z)}),
        Solid(Rgb(70, 36, 28)));
   // Striped awning sloping down toward the street.
   const int stripes = 7;
   for (int i = 0; i < stripes; ++i) {
     const float a = z + depth * i / stripes, b = z + depth * (i + 1) / stripes;
     Fill(image,
-         Polygon({At(s * facade, 270, a), At(s * facade, 270, b), At(s * (stallFront - 40), 180, b),
-                  At(s * (stallFront - 40), 180, a)}),
+         Polygon({At(s * kFacade, 270, a), At(s * kFacade, 270, b),
+                  At(s * (kStallFront - 40), 180, b), At(s * (kStallFront - 40), 180, a)}),
          Solid(i % 2 ? Rgb(250, 242, 232) : awning));
   }
   Fill(image,
-       Polygon({At(s * facade, 270, z), At(s * (stallFront - 40), 180, z),
-                At(s * (stallFront - 40), 166, z), At(s * facade, 256, z)}),
+       Polygon({At(s * kFacade, 270, z), At(s * (kStallFront - 40), 180, z),
+                At(s * (kStallFront - 40), 166, z), At(s * kFacade, 256, z)}),
        Solid(Mix(awning, Rgb(0, 0, 0), 0.3f)));
 }
 
 void PaintLanternString(Image &image, float z) {
-  const Vec2 left = At(-facade, 400, z), right = At(facade, 400, z);
+  const Vec2 left = At(-kFacade, 400, z), right = At(kFacade, 400, z);
   const float sag = 60 / z;
   const auto along = [&](float t) {
     return Vec2{left.x + (right.x - left.x) * t,
@@ -121,7 +121,7 @@ void PaintCrowd(Image &image) {
     const float z = 3 + 7 * Hash(i, 1, 81);
     const float across = (Hash(i, 2, 81) * 2 - 1) * 170;
     const Vec2 feet = At(across, 0, z);
-    const float h = lens * (150 + 25 * Hash(i, 3, 81)) / z;
+    const float h = kLens * (150 + 25 * Hash(i, 3, 81)) / z;
     const Color c = Mix(Rgb(36, 28, 48), Rgb(66, 46, 66), Hash(i, 4, 81));
     Fill(image,
          Polygon({{feet.x - h * 0.1f, feet.y},
@@ -141,12 +141,13 @@ void PaintCrowd(Image &image) {
 
 Image PaintFestivalStreet() {
   Image image(800, 600);
-  FillAll(image, Linear({0, 0}, {0, vanish.y}, {{0, Rgb(10, 12, 40)}, {1, Rgb(56, 40, 82)}}));
+  FillAll(image, Linear({0, 0}, {0, kVanish.y}, {{0, Rgb(10, 12, 40)}, {1, Rgb(56, 40, 82)}}));
   PaintStars(image, 220, 60, 72);
   Fill(image,
-       Polygon({At(-facade, 0, 0.3f), At(-facade, 0, 60), At(facade, 0, 60), At(facade, 0, 0.3f)}),
+       Polygon(
+           {At(-kFacade, 0, 0.3f), At(-kFacade, 0, 60), At(kFacade, 0, 60), At(kFacade, 0, 0.3f)}),
        [](Vec2 p) {
-         const float t = std::clamp((p.y - vanish.y) / (600 - vanish.y), 0.0f, 1.0f);
+         const float t = std::clamp((p.y - kVanish.y) / (600 - kVanish.y), 0.0f, 1.0f);
          const Color c = Mix(Rgb(120, 80, 70), Rgb(74, 58, 66), t);
          return Mix(c, Scale(c, 0.82f), Fractal(p.x * 0.3f, p.y * 2, 12, 73) * 0.6f);
        });
@@ -157,7 +158,7 @@ Image PaintFestivalStreet() {
     PaintStall(image, -1, 0.8f + i * 0.75f, awnings[i % 4]);
     PaintStall(image, 1, 1.1f + i * 0.75f, awnings[(i + 2) % 4]);
   }
-  Fill(image, Circle({vanish.x, vanish.y + 20}, 120), Solid(Rgb(255, 170, 100)), 0.2f, 110);
+  Fill(image, Circle({kVanish.x, kVanish.y + 20}, 120), Solid(Rgb(255, 170, 100)), 0.2f, 110);
   PaintCrowd(image);
   for (int i = 7; i >= 0; --i)
     PaintLanternString(image, 0.8f + i * 0.9f);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int horizon = 400;
+constexpr int kHorizon = 400;
 
 struct Burst {
   Vec2 centre;
@@ -44,7 +44,7 @@ void PaintBurst(Image &image, const Burst &b, float fade = 1) {
 void PaintReflection(Image &image, const Burst &b) {
   for (int i = 0; i < 90; ++i) {
     const float depth = Hash(i, 3, b.seed);
-    const float y = horizon + 3 + depth * depth * 190;
+    const float y = kHorizon + 3 + depth * depth * 190;
     const float x = b.centre.x + (Hash(i, 4, b.seed) * 2 - 1) * b.radius * (0.5f + depth);
     const float len = 4 + 20 * depth;
     Fill(image, Stroke({{x - len / 2, y}, {x + len / 2, y}}, 1 + depth * 1.5f), Solid(b.colour),
@@ -54,13 +54,13 @@ void PaintReflection(Image &image, const Burst &b) {
 
 void PaintShore(Image &image) {
   Fill(image,
-       Polygon(Join({{{0, horizon + 1.0f}},
-                     Bezier({0, horizon - 8.0f}, {120, horizon - 22.0f}, {240, horizon - 6.0f},
-                            {330, horizon + 1.0f})})),
+       Polygon(Join({{{0, kHorizon + 1.0f}},
+                     Bezier({0, kHorizon - 8.0f}, {120, kHorizon - 22.0f}, {240, kHorizon - 6.0f},
+                            {330, kHorizon + 1.0f})})),
        Solid(Rgb(18, 22, 44)));
   for (int i = 0; i < 70; ++i) {
     const float x = Hash(i, 1, 31) * 300;
-    const float y = horizon - 2 - Hash(i, 2, 31) * 10 * (1 - std::abs(x - 130) / 200);
+    const float y = kHorizon - 2 - Hash(i, 2, 31) * 10 * (1 - std::abs(x - 130) / 200);
     Fill(image, Circle({x, y}, 0.9f + Hash(i, 3, 31)), Solid(Rgb(255, 210, 140)), 0.9f);
   }
 }
@@ -82,10 +82,10 @@ void PaintRailing(Image &image) {
 
 Image PaintFireworks() {
   Image image(800, 600);
-  FillAll(image, Linear({0, 0}, {0, horizon},
+  FillAll(image, Linear({0, 0}, {0, kHorizon},
                         {{0, Rgb(8, 10, 34)}, {0.7f, Rgb(20, 26, 70)}, {1, Rgb(44, 46, 96)}}));
-  PaintStars(image, horizon - 40, 160, 41);
-  PaintSea(image, horizon, Rgb(26, 30, 66), Rgb(8, 10, 26), Rgb(90, 100, 150), 42);
+  PaintStars(image, kHorizon - 40, 160, 41);
+  PaintSea(image, kHorizon, Rgb(26, 30, 66), Rgb(8, 10, 26), Rgb(90, 100, 150), 42);
   const Burst bursts[] = {
       {{250, 170}, 120, Rgb(255, 120, 170), Rgb(255, 240, 200), 1},
       {{560, 120}, 95, Rgb(255, 206, 90), Rgb(255, 250, 220), 2},

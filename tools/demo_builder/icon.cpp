@@ -7,8 +7,8 @@
 Image PaintIcon(const Lettering &lettering, int size) {
   const Image title = PaintTitle(lettering);
   // The lighthouse and its glow.
-  constexpr int left = 0, top = 40, side = 240;
-  const float scale = static_cast<float>(side) / size;
+  constexpr int kLeft = 0, kTop = 40, kSide = 240;
+  const float scale = static_cast<float>(kSide) / size;
   const Shape corners =
       RoundedRect({0, 0, static_cast<float>(size), static_cast<float>(size)}, size * 0.18f);
   Image icon(size, size, {}, 0);
@@ -19,7 +19,7 @@ Image PaintIcon(const Lettering &lettering, int size) {
       int count = 0;
       for (int sy = static_cast<int>(y * scale); sy < static_cast<int>((y + 1) * scale); ++sy)
         for (int sx = static_cast<int>(x * scale); sx < static_cast<int>((x + 1) * scale); ++sx) {
-          const Color c = title.ColorAt(left + sx, top + sy);
+          const Color c = title.ColorAt(kLeft + sx, kTop + sy);
           sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
           ++count;
         }

@@ -103,7 +103,7 @@ std::string EncodeMidiFile(const Piece &piece) {
   PutBig(file, 6, 4);
   PutBig(file, 1, 2);
   PutBig(file, static_cast<uint32_t>(piece.parts.size() + 1), 2);
-  PutBig(file, ticksPerQuarter, 2);
+  PutBig(file, kTicksPerQuarter, 2);
   file += ConductorTrack(piece);
   for (const Part &part : piece.parts)
     file += PartTrack(part, piece.EndTick());

@@ -22,7 +22,7 @@ Piece ComposeFestivalNight() {
       bar, 90);
   Phrase(flute, 2 * bar, 14, 6);
   std::vector<Note> koto =
-      Arpeggio(chords, 62, 50, {0, 1, 2, 3, 4, 3, 2, 1}, ticksPerQuarter / 2, 58, 2);
+      Arpeggio(chords, 62, 50, {0, 1, 2, 3, 4, 3, 2, 1}, kTicksPerQuarter / 2, 58, 2);
   Phrase(koto, 4 * bar, 10);
   std::vector<Note> shamisen =
       BassLine(chords, 45, {{0, 2, 0}, {4, 2, 2}, {6, 2, 1}, {10, 2, 2}, {12, 2, 0}}, 70);

@@ -20,7 +20,7 @@ Piece ComposeSunsetSea() {
   Shade(melody, 8 * bar, 16 * bar, 8);
   Phrase(melody, 2 * bar, 16, 6);
   std::vector<Note> accompaniment =
-      Arpeggio(chords, 62, 45, {-1, 0, 1, 2, 1, 2, 3, 2}, ticksPerQuarter / 2, 60, 3);
+      Arpeggio(chords, 62, 45, {-1, 0, 1, 2, 1, 2, 3, 2}, kTicksPerQuarter / 2, 60, 3);
   Phrase(accompaniment, 4 * bar, 10);
   std::vector<Note> strings = Pad(chords, 62, 54);
   Shade(strings, 8 * bar, 16 * bar, 10);

@@ -19,7 +19,7 @@ Piece ComposeTitleTheme() {
   Phrase(melody, 2 * bar, 14, 6);
 
   std::vector<Note> piano =
-      Arpeggio(chords, 64, 41, {-1, 0, 1, 2, 3, 2, 1, 0}, ticksPerQuarter / 2, 56, 2);
+      Arpeggio(chords, 64, 41, {-1, 0, 1, 2, 3, 2, 1, 0}, kTicksPerQuarter / 2, 56, 2);
   Phrase(piano, 4 * bar, 10);
   std::vector<Note> strings = Pad(chords, 60, 44);
   Shade(strings, 0, 8 * bar, -14);

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr Vec2 vanish{400, 280};
-constexpr float eye = 120, lens = 2, back = 2.5f, ceiling = 260;
+constexpr Vec2 kVanish{400, 280};
+constexpr float kEye = 120, kLens = 2, kBack = 2.5f, kCeiling = 260;
 
 Vec2 At(float across, float up, float z) {
-  return {vanish.x + lens * across / z, vanish.y + lens * (eye - up) / z};
+  return {kVanish.x + kLens * across / z, kVanish.y + kLens * (kEye - up) / z};
 }
 
 Shape Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
@@ -29,25 +29,26 @@ void PaintShell(Image &image) {
   const Color plaster = Rgb(222, 200, 160);
   // Ceiling boards, floor, side walls, back wall.
   Fill(image,
-       Quad(At(-420, ceiling, 0.3f), At(420, ceiling, 0.3f), At(420, ceiling, back),
-            At(-420, ceiling, back)),
+       Quad(At(-420, kCeiling, 0.3f), At(420, kCeiling, 0.3f), At(420, kCeiling, kBack),
+            At(-420, kCeiling, kBack)),
        Wood(Rgb(170, 124, 80), Rgb(120, 82, 52), 30, 91));
   for (int i = -5; i <= 5; ++i)
-    Fill(image, Stroke({At(i * 80.0f, ceiling, 0.3f), At(i * 80.0f, ceiling, back)}, 1.5f),
+    Fill(image, Stroke({At(i * 80.0f, kCeiling, 0.3f), At(i * 80.0f, kCeiling, kBack)}, 1.5f),
          Solid(Rgb(90, 60, 40)), 0.7f);
   for (int side = -1; side <= 1; side += 2)
     Fill(image,
-         Quad(At(side * 420.0f, ceiling, 0.3f), At(side * 420.0f, ceiling, back),
-              At(side * 420.0f, 0, back), At(side * 420.0f, 0, 0.3f)),
+         Quad(At(side * 420.0f, kCeiling, 0.3f), At(side * 420.0f, kCeiling, kBack),
+              At(side * 420.0f, 0, kBack), At(side * 420.0f, 0, 0.3f)),
          Linear({0, 0}, {0, 600},
                 {{0, Mix(plaster, Rgb(0, 0, 0), 0.18f)}, {1, Mix(plaster, Rgb(0, 0, 0), 0.3f)}}));
   Fill(image,
-       Quad(At(-420, ceiling, back), At(420, ceiling, back), At(420, 0, back), At(-420, 0, back)),
+       Quad(At(-420, kCeiling, kBack), At(420, kCeiling, kBack), At(420, 0, kBack),
+            At(-420, 0, kBack)),
        [plaster](Vec2 p) {
          return Mix(plaster, Scale(plaster, 0.92f), Fractal(p.x, p.y, 6, 92, 2));
        });
   // Tatami: straw green with dark borders.
-  Fill(image, Quad(At(-420, 0, back), At(420, 0, back), At(420, 0, 0.3f), At(-420, 0, 0.3f)),
+  Fill(image, Quad(At(-420, 0, kBack), At(420, 0, kBack), At(420, 0, 0.3f), At(-420, 0, 0.3f)),
        [](Vec2 p) {
          const float weave = 0.5f + 0.5f * std::sin(p.y * 1.7f);
          return Mix(Rgb(196, 190, 120), Rgb(170, 166, 98),
@@ -55,14 +56,14 @@ void PaintShell(Image &image) {
        });
   const Color border = Rgb(40, 56, 40);
   for (float x : {-420.0f, -140.0f, 140.0f, 420.0f})
-    Fill(image, Stroke({At(x, 0, back), At(x, 0, 0.3f)}, 3), Solid(border));
-  for (float z : {back, 1.4f, 0.8f})
+    Fill(image, Stroke({At(x, 0, kBack), At(x, 0, 0.3f)}, 3), Solid(border));
+  for (float z : {kBack, 1.4f, 0.8f})
     Fill(image, Stroke({At(-420, 0, z), At(420, 0, z)}, 4 / z), Solid(border));
 }
 
 void PaintOpening(Image &image) {
   const float half = 260, top = 200;
-  const Vec2 tl = At(-half, top, back), br = At(half, 0, back);
+  const Vec2 tl = At(-half, top, kBack), br = At(half, 0, kBack);
   const Shape opening = RoundedRect({tl.x, tl.y, br.x, br.y}, 0);
   const float horizonY = tl.y + (br.y - tl.y) * 0.42f;
   Fill(image, opening,
@@ -82,15 +83,15 @@ void PaintOpening(Image &image) {
   Fill(image, RoundedRect({tl.x, br.y - 24, br.x, br.y}, 0),
        Wood(Rgb(190, 150, 100), Rgb(140, 100, 66), 20, 95));
   // Sunlight falling in across the mats.
-  Fill(
-      image,
-      Quad(At(-half, 0, back), At(half, 0, back), At(half + 60, 0, 0.9f), At(-half + 140, 0, 0.9f)),
-      Solid(Rgb(255, 250, 220)), 0.22f, 8);
+  Fill(image,
+       Quad(At(-half, 0, kBack), At(half, 0, kBack), At(half + 60, 0, 0.9f),
+            At(-half + 140, 0, 0.9f)),
+       Solid(Rgb(255, 250, 220)), 0.22f, 8);
   // Posts, lintel and the lattice transom above it.
   const Paint post = Wood(Rgb(150, 100, 60), Rgb(96, 62, 38), 16, 96);
   Fill(image, RoundedRect({tl.x - 12, tl.y, tl.x, br.y}, 0), post);
   Fill(image, RoundedRect({br.x, tl.y, br.x + 12, br.y}, 0), post);
-  const Vec2 transom = At(-half, 240, back);
+  const Vec2 transom = At(-half, 240, kBack);
   Fill(image, RoundedRect({tl.x - 12, tl.y - 10, br.x + 12, tl.y}, 0), post);
   Fill(image, RoundedRect({tl.x - 12, transom.y, br.x + 12, transom.y + 5}, 0), post);
   for (int i = 1; i < 16; ++i) {
@@ -106,7 +107,7 @@ void PaintOpening(Image &image) {
 }
 
 void PaintWindChime(Image &image) {
-  const Vec2 at = At(150, 196, back);
+  const Vec2 at = At(150, 196, kBack);
   Fill(image, Stroke({{at.x, at.y - 14}, {at.x, at.y + 6}}, 1), Solid(Rgb(60, 60, 60)));
   Fill(image,
        Intersect(Circle({at.x, at.y + 18}, 13),

@@ -44,7 +44,7 @@ std::vector<Note> ParseMelody(const std::string &text, int barTicks, int velocit
     const size_t colon = token.find(':');
     if (colon == std::string::npos)
       throw std::runtime_error("no length: " + token);
-    const int length = std::stoi(token.substr(colon + 1)) * sixteenth;
+    const int length = std::stoi(token.substr(colon + 1)) * kSixteenth;
     const std::string pitch = token.substr(0, colon);
     if (pitch != "r") {
       size_t at = 0;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-constexpr int ticksPerQuarter = 480;
-constexpr int sixteenth = ticksPerQuarter / 4;
+constexpr int kTicksPerQuarter = 480;
+constexpr int kSixteenth = kTicksPerQuarter / 4;
 
 struct Note {
   int key;    // MIDI key, middle C = 60
@@ -31,7 +31,7 @@ struct Piece {
   int bars;
   std::vector<Part> parts;
 
-  int BarTicks() const { return beatsPerBar * ticksPerQuarter; }
+  int BarTicks() const { return beatsPerBar * kTicksPerQuarter; }
   int EndTick() const { return bars * BarTicks(); }
 };
 

@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr int horizon = 330;
+constexpr int kHorizon = 330;
 
 void PaintFarCape(Image &image) {
-  const Shape cape = Polygon(Join({{{520, horizon + 1.0f}},
-                                   Bezier({520, horizon + 1.0f}, {580, horizon - 14.0f},
-                                          {650, horizon - 36.0f}, {730, horizon - 40.0f}),
-                                   {{800, horizon - 44.0f}, {800, horizon + 1.0f}}}));
+  const Shape cape = Polygon(Join({{{520, kHorizon + 1.0f}},
+                                   Bezier({520, kHorizon + 1.0f}, {580, kHorizon - 14.0f},
+                                          {650, kHorizon - 36.0f}, {730, kHorizon - 40.0f}),
+                                   {{800, kHorizon - 44.0f}, {800, kHorizon + 1.0f}}}));
   Fill(image, cape, Solid(Rgb(112, 150, 150)));
-  PaintLighthouse(image, 705, horizon - 39, 46, Rgb(246, 246, 240), Rgb(214, 82, 74),
+  PaintLighthouse(image, 705, kHorizon - 39, 46, Rgb(246, 246, 240), Rgb(214, 82, 74),
                   Rgb(160, 176, 182), false);
 }
 
@@ -92,11 +92,11 @@ void PaintSunflower(Image &image, Vec2 head, float size, float turn, uint32_t se
 
 Image PaintSkyHill() {
   Image image(800, 600);
-  PaintSkyGradient(image, Rgb(38, 104, 200), Rgb(178, 220, 246), horizon);
+  PaintSkyGradient(image, Rgb(38, 104, 200), Rgb(178, 220, 246), kHorizon);
   PaintCloud(image, {200, 326}, 130, 1, Rgb(255, 255, 255), Rgb(168, 184, 212), 3);
   PaintCloud(image, {600, 230}, 60, 0.2f, Rgb(255, 255, 255), Rgb(190, 204, 226), 5);
   PaintCloud(image, {760, 120}, 36, 0, Rgb(250, 252, 255), Rgb(196, 210, 232), 9);
-  PaintSea(image, horizon, Rgb(60, 124, 176), Rgb(28, 96, 150), Rgb(230, 246, 255), 4);
+  PaintSea(image, kHorizon, Rgb(60, 124, 176), Rgb(28, 96, 150), Rgb(230, 246, 255), 4);
   PaintFarCape(image);
   PaintHill(image);
   PaintPole(image);

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr char32_t lineBreak = U'＊', pictureOnly = U'＠', choice = U'＾';
-constexpr int glyphsPerLine = 24, linesPerPage = 5;
+constexpr char32_t kLineBreak = U'＊', kPictureOnly = U'＠', kChoice = U'＾';
+constexpr int kGlyphsPerLine = 24, kLinesPerPage = 5;
 
 struct Page {
   std::vector<std::u32string> lines;
@@ -26,15 +26,15 @@ Page Layout(const Scenario &file, const Record &r) {
   page.lines.emplace_back();
   bool afterMarker = false;
   for (char32_t c : DecodeUtf8(r.text)) {
-    const bool marker = c == lineBreak || c == pictureOnly || c == choice;
+    const bool marker = c == kLineBreak || c == kPictureOnly || c == kChoice;
     if (marker && afterMarker)
       Fail(file, r, "two markers in a row");
     afterMarker = marker;
-    if (c == pictureOnly)
+    if (c == kPictureOnly)
       page.pictureOnly = true;
-    else if (c == choice)
+    else if (c == kChoice)
       page.choice = true;
-    if (c == lineBreak || c == choice)
+    if (c == kLineBreak || c == kChoice)
       page.lines.emplace_back();
     else if (!marker)
       page.lines.back() += c;
@@ -49,10 +49,10 @@ void CheckText(const Scenario &file, const Record &r) {
   if (ToCp932(r.text).size() != 2 * DecodeUtf8(r.text).size())
     Fail(file, r, "text must be full-width characters only");
   const Page page = Layout(file, r);
-  if (page.lines.size() > linesPerPage)
+  if (page.lines.size() > kLinesPerPage)
     Fail(file, r, "more than five lines");
   for (const std::u32string &l : page.lines)
-    if (l.size() > glyphsPerLine)
+    if (l.size() > kGlyphsPerLine)
       Fail(file, r, "a line of more than 24 glyphs");
 }
 

@@ -7,16 +7,16 @@
 
 namespace {
 
-constexpr int horizon = 372;
-constexpr Vec2 sun{250, 356};
+constexpr int kHorizon = 372;
+constexpr Vec2 kSun{250, 356};
 
 void PaintSky(Image &image) {
-  FillAll(image, Linear({0, 0}, {0, horizon},
+  FillAll(image, Linear({0, 0}, {0, kHorizon},
                         {{0, Rgb(52, 46, 110)},
                          {0.35f, Rgb(150, 80, 140)},
                          {0.7f, Rgb(246, 130, 110)},
                          {1, Rgb(255, 196, 120)}}));
-  Fill(image, Circle(sun, 300), Solid(Rgb(255, 200, 130)), 0.45f, 300);
+  Fill(image, Circle(kSun, 300), Solid(Rgb(255, 200, 130)), 0.45f, 300);
   // Long evening clouds, lit from below.
   const struct {
     float x, y, w, h;
@@ -32,26 +32,27 @@ void PaintSky(Image &image) {
                 {{0, Rgb(120, 70, 120)}, {0.6f, Rgb(236, 120, 120)}, {1, Rgb(255, 190, 140)}}),
          0.85f, 3);
   }
-  Fill(image, Circle(sun, 34), Radial(sun, 34, {{0, Rgb(255, 250, 220)}, {1, Rgb(255, 214, 140)}}));
+  Fill(image, Circle(kSun, 34),
+       Radial(kSun, 34, {{0, Rgb(255, 250, 220)}, {1, Rgb(255, 214, 140)}}));
 }
 
 void PaintWater(Image &image) {
-  PaintSea(image, horizon, Rgb(186, 110, 120), Rgb(64, 44, 92), Rgb(255, 200, 150), 12);
+  PaintSea(image, kHorizon, Rgb(186, 110, 120), Rgb(64, 44, 92), Rgb(255, 200, 150), 12);
   // The sun's path on the water.
   for (int i = 0; i < 180; ++i) {
     const float depth = Hash(i, 1, 13);
-    const float y = horizon + 2 + depth * depth * 228;
+    const float y = kHorizon + 2 + depth * depth * 228;
     const float spread = 10 + depth * 90;
-    const float x = sun.x + (Hash(i, 2, 13) * 2 - 1) * spread;
+    const float x = kSun.x + (Hash(i, 2, 13) * 2 - 1) * spread;
     const float len = 6 + 30 * depth * Hash(i, 3, 13);
     Fill(image, Stroke({{x - len / 2, y}, {x + len / 2, y}}, 1.2f + depth * 1.8f),
          Solid(Mix(Rgb(255, 236, 190), Rgb(255, 170, 110), depth)), 0.5f + 0.5f * Hash(i, 4, 13));
   }
   Fill(image,
-       Polygon({{sun.x - 34, horizon},
-                {sun.x + 34, horizon},
-                {sun.x + 20, horizon + 4},
-                {sun.x - 20, horizon + 4}}),
+       Polygon({{kSun.x - 34, kHorizon},
+                {kSun.x + 34, kHorizon},
+                {kSun.x + 20, kHorizon + 4},
+                {kSun.x - 20, kHorizon + 4}}),
        Solid(Rgb(255, 226, 170)), 0.8f);
 }
 

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr int horizon = 334;
+constexpr int kHorizon = 334;
 
 void PaintDusk(Image &image) {
-  FillAll(image, Linear({0, 0}, {0, horizon},
+  FillAll(image, Linear({0, 0}, {0, kHorizon},
                         {{0, Rgb(14, 20, 64)},
                          {0.45f, Rgb(46, 52, 122)},
                          {0.8f, Rgb(150, 92, 148)},
@@ -20,7 +20,7 @@ void PaintDusk(Image &image) {
   Fill(image, Circle(moon, 60), Solid(Rgb(255, 240, 200)), 0.25f, 50);
   Fill(image, Subtract(Circle(moon, 22), Circle({moon.x + 10, moon.y - 6}, 19)),
        Solid(Rgb(255, 244, 210)));
-  PaintSea(image, horizon, Rgb(90, 70, 120), Rgb(10, 16, 44), Rgb(200, 150, 170), 62);
+  PaintSea(image, kHorizon, Rgb(90, 70, 120), Rgb(10, 16, 44), Rgb(200, 150, 170), 62);
 }
 
 void PaintBeam(Image &image, Vec2 from) {
@@ -35,7 +35,7 @@ void PaintCape(Image &image) {
   const Shape cape =
       Polygon(Join({{{-10, 600}},
                     Bezier({-10, 270}, {60, 262}, {150, 256}, {210, 262}),
-                    Bezier({210, 262}, {250, 276}, {270, 320}, {300, horizon + 4.0f}),
+                    Bezier({210, 262}, {250, 276}, {270, 320}, {300, kHorizon + 4.0f}),
                     {{260, 600}}}));
   Fill(image, cape, Linear({0, 260}, {0, 600}, {{0, Rgb(40, 30, 66)}, {1, Rgb(10, 10, 28)}}));
   PaintLighthouse(image, 120, 262, 180, Rgb(214, 200, 220), Rgb(170, 70, 90), Rgb(60, 50, 90),

@@ -22,12 +22,13 @@ inline constexpr HelpLine kHelpLines[] = {
     {"F1", "このヘルプ", "This help"},
     {"F11", "全画面の切り替え", "Full screen on/off"},
     {"F12", "スクリーンショット", "Screenshot"},
+    {"+ / - / M", "音量を上げる・下げる・消音", "Volume up, down, mute"},
     {"← → ↑ ↓", "ボタン・選択肢へ移動（Enterで決定）", "To a button or answer, Enter acts"},
     {"ゲームパッド", "A: Enter  B: バックログ  Start: ヘルプ", "A: Enter, B: backlog, Start: help"},
     {"", "", ""},
     {"", "何かキーを押すと閉じます", "Any key or click closes this"},
 };
 
-inline constexpr const char *backlogTitle = "バックログ  Backlog";
-inline constexpr const char *backlogHint =
+inline constexpr const char *kBacklogTitle = "バックログ  Backlog";
+inline constexpr const char *kBacklogHint =
     "↑↓ PageUp PageDown ホイール: スクロール   クリック / Esc: 閉じる   scroll, click to close";

@@ -126,8 +126,8 @@ void OverlayPainter::PaintBacklog(const Reader &reader) {
       break;
     Text(pageFont_, pageColour_, 60, top + row * lineHeight_, lines[index], true);
   }
-  Text(smallFont_, kWhite, 60, 12, Cp932(backlogTitle), true);
-  Text(smallFont_, kWhite, 60, kPictureHeight - 28, Cp932(backlogHint), true);
+  Text(smallFont_, kWhite, 60, 12, Cp932(kBacklogTitle), true);
+  Text(smallFont_, kWhite, 60, kPictureHeight - 28, Cp932(kBacklogHint), true);
 }
 
 void OverlayPainter::PaintHelp() {

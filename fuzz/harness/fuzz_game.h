@@ -21,6 +21,13 @@ private:
   TempDir dir_;
 };
 
+// The headless host without its copy of each frame: no target looks at the frames, and
+// copying every one took a third of each input.
+class FuzzHost : public HeadlessHost {
+public:
+  void Present(const PixelView &, bool) override {}
+};
+
 // One input's run of the game. The music stays off: loading the soundfont takes longer
 // than a whole input, and the reader, the records and the pages are what is fuzzed.
 class FuzzGame {
@@ -39,5 +46,5 @@ public:
   // Frames until no transition runs, at most `limit`.
   void Settle(int limit);
 
-  HeadlessHost host;
+  FuzzHost host;
 };

@@ -1,6 +1,5 @@
 #include "platform/headless/headless_host.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "platform/win32.h"
@@ -40,10 +39,11 @@ int HeadlessHost::AskBox(HWND owner, const char *text, const char *caption, UINT
 
 void HeadlessHost::Present(const PixelView &view, bool unchanged) {
   if (!unchanged || !front) {
+    const size_t rowBytes = static_cast<size_t>(view.width) * sizeof(uint16_t);
     frontPixels_.resize(static_cast<size_t>(view.width) * view.height);
     for (int y = 0; y < view.height; ++y)
-      std::copy_n(view.pixels + static_cast<ptrdiff_t>(y) * view.pitch, view.width,
-                  frontPixels_.begin() + static_cast<ptrdiff_t>(y) * view.width);
+      std::memcpy(frontPixels_.data() + static_cast<ptrdiff_t>(y) * view.width,
+                  view.pixels + static_cast<ptrdiff_t>(y) * view.pitch, rowBytes);
     front = PixelView{frontPixels_.data(), view.width, view.height, view.width};
   }
   ++presents;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/dmusic/soundfont.h"
 #include "platform/dmusic/synth.h"
@@ -26,10 +27,28 @@ std::shared_ptr<const std::string> File(const std::vector<MidiNote> &notes) {
   return std::make_shared<const std::string>(MidiFileBytes(notes, kChurchOrgan));
 }
 
+int ThreadsOfThisProcess() {
+  auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
 class MusicSynthTest : public ::testing::Test {
 protected:
   MusicSynth synth{CurrentSoundFontSearch()};
 };
+
+// The soundfont (some 20 MB of the large one) loads on the first play, not before:
+// silence is rendered and a stop taken without it.
+TEST(MusicSynthLoading, NothingLoadsUntilSomethingPlays) {
+  const int threads = ThreadsOfThisProcess();
+  MusicSynth synth{CurrentSoundFontSearch()};
+  EXPECT_LE(PeakOf(synth, 20), 0);
+  synth.Stop();
+  EXPECT_EQ(ThreadsOfThisProcess(), threads);
+  synth.Play(File({{0, 480, 60}}), MusicSynth::kEndless);
+  ASSERT_TRUE(synth.WaitUntilReady());
+  EXPECT_GT(PeakOf(synth, 200), 1000);
+}
 
 // A play asked for while the soundfont loads starts once it is loaded; a stop before
 // then cancels it.

@@ -14,12 +14,11 @@ constexpr int kBlockFrames = 64;
 
 } // namespace
 
-MusicSynth::MusicSynth(SoundFontSearch search) {
-  loader_ = std::thread(&MusicSynth::Load, this, std::move(search));
-}
+MusicSynth::MusicSynth(SoundFontSearch search) : search_(std::move(search)) {}
 
 MusicSynth::~MusicSynth() {
-  loader_.join();
+  if (loader_.joinable())
+    loader_.join();
   if (player_)
     fluid_->deletePlayer(player_);
   if (synth_)
@@ -86,8 +85,15 @@ bool MusicSynth::LoadFirstSoundFont(const FluidLibrary &fluid, fluid_settings_t 
   return false;
 }
 
+// A story that never plays music never loads a soundfont (some 20 MB of the large one).
+void MusicSynth::StartLoading() {
+  if (!loader_.joinable())
+    loader_ = std::thread(&MusicSynth::Load, this, search_);
+}
+
 bool MusicSynth::WaitUntilReady() {
   std::unique_lock lock(mutex_);
+  StartLoading();
   stateChanged_.wait(lock, [this] { return state_ != State::Loading; });
   return state_ == State::Ready;
 }
@@ -101,6 +107,7 @@ void MusicSynth::Play(std::shared_ptr<const std::string> file, int plays) {
   else
     waitingPrograms_.fill(-1);
   waitingPlays_ = plays;
+  StartLoading();
   if (state_ == State::Ready)
     StartWaitingFile();
 }

@@ -1,6 +1,7 @@
 // One FluidSynth synth that plays one MIDI file at a time. The soundfont loads on a
-// thread of its own so that start-up does not wait for it; a file asked for before
-// it is ready starts when it is. Render may be called from the host's audio thread.
+// thread of its own, started by the first file asked for, so that neither start-up
+// nor a story without music waits for it; a file asked for before it is ready starts
+// when it is. Render may be called from the host's audio thread.
 // The repeats are the synth's own, not FluidSynth's endless loop, which spins without
 // end inside one render on a file it cannot time: each play of a file is a player of
 // its own that plays it once, and the next starts only after some audio was rendered,
@@ -34,7 +35,7 @@ public:
   // A stop or a new piece ends the old one over this many frames (5 ms), not in one step.
   static constexpr int kFadeFrames = kSampleRate / 200;
 
-  // Loads the first soundfont of the search that loads.
+  // Will load the first soundfont of the search that loads.
   explicit MusicSynth(SoundFontSearch search);
   ~MusicSynth() override;
   MusicSynth(const MusicSynth &) = delete;
@@ -48,13 +49,15 @@ public:
   void Render(int16_t *stereo, int frames) override;
   bool HasPlayed() override;
 
-  // Called by tests, benchmarks and the runner: waits until the soundfont is loaded or
-  // has failed to load; true when it loaded.
+  // Called by tests, benchmarks and the runner: loads the soundfont if nothing has yet,
+  // waits until it is loaded or has failed to load; true when it loaded.
   bool WaitUntilReady() override;
 
 private:
   enum class State { Loading, Ready, Failed };
 
+  // With the mutex held.
+  void StartLoading();
   void Load(SoundFontSearch search);
   bool LoadFirstSoundFont(const FluidLibrary &fluid, fluid_settings_t *settings,
                           fluid_synth_t *synth, SoundFontSearch search);
@@ -87,5 +90,6 @@ private:
   bool hasPlayed_ = false;
   std::vector<int16_t> tail_; // the last piece's fading end, still to be heard
   size_t tailHeard_ = 0;      // samples of tail_ already rendered
-  std::thread loader_;
+  const SoundFontSearch search_;
+  std::thread loader_; // started with the mutex held
 };

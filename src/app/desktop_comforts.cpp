@@ -72,6 +72,7 @@ void DesktopComforts::AdjustKeys(BYTE keys[256]) {
 }
 
 void DesktopComforts::FrameEnded() {
+  gameStill_ = watch_.Look();
   reader_.FrameEnded(TakeGameView(), SDL_GetTicks());
 }
 

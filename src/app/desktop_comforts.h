@@ -6,6 +6,7 @@
 
 #include "platform/sdl/host_hooks.h"
 #include "platform/sdl/sdl_host.h"
+#include "reader/game_snapshot.h"
 #include "reader/overlay_painter.h"
 #include "reader/reader.h"
 
@@ -27,6 +28,7 @@ public:
   void Notify(const std::string &utf8) override;
   bool OverlayChanged() override;
   PixelView DrawOver(const PixelView &picture) override;
+  uint32_t QuietFor() override { return gameStill_ ? reader_.QuietFor(SDL_GetTicks()) : 0; }
 
 private:
   void PostToGame(UINT message, int x, int y);
@@ -37,6 +39,8 @@ private:
   std::function<void(bool on)> autoToggled_;
   OverlayPainter painter_;
   uint64_t drawn_ = 0; // the reader's revision last drawn
+  GameStateWatch watch_;
+  bool gameStill_ = false; // the last frame changed nothing of the game
   bool padsOn_ = false;
   std::vector<SDL_GameController *> pads_;
 };

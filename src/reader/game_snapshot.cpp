@@ -1,8 +1,16 @@
 #include "reader/game_snapshot.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/game_state.h"
+
+bool GameStateWatch::Look() {
+  const auto *now = reinterpret_cast<const unsigned char *>(&game);
+  const bool same = last_.size() == sizeof game && std::equal(last_.begin(), last_.end(), now);
+  last_.assign(now, now + sizeof game);
+  return same;
+}
 
 GameView TakeGameView() {
   GameView view;

@@ -23,6 +23,8 @@ public:
   void Stop();
   // A read by the game at `now`: whether Enter is down for it.
   bool EnterDown(uint32_t now);
+  // Nothing held, pending or kept down: no read to come would find Enter down.
+  bool Idle() const { return !pending_ && !readOn_ && held_ == kNone; }
 
 private:
   static constexpr int kNone = -1;

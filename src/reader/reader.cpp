@@ -225,6 +225,15 @@ void Reader::Notify(const std::string &utf8, uint32_t now) {
   Changed();
 }
 
+uint32_t Reader::QuietFor(uint32_t now) const {
+  if (last_.stage != 0 || auto_.On() || !keys_.Idle() || cover_ != Cover::None)
+    return 0;
+  if (notice_.empty())
+    return kLongestQuietMs;
+  const int32_t left = static_cast<int32_t>(noticeUntil_ - now);
+  return static_cast<uint32_t>(std::clamp<int32_t>(left, 0, kLongestQuietMs));
+}
+
 void Reader::Tick(uint32_t now) {
   if (!notice_.empty() && static_cast<int32_t>(now - noticeUntil_) >= 0) {
     notice_.clear();

@@ -60,6 +60,8 @@ class Reader {
 public:
   static constexpr int kBacklogRows = 16;
   static constexpr uint32_t kNoticeMs = 2000;
+  // The longest a still game goes without a frame, should anything be missed.
+  static constexpr uint32_t kLongestQuietMs = 500;
 
   explicit Reader(AutoTiming timing = {}, bool autoOn = false) : auto_(timing) {
     auto_.SetOn(autoOn);
@@ -77,6 +79,11 @@ public:
   void QuestionAnswered();
   void Notify(const std::string &utf8, uint32_t now);
   void Tick(uint32_t now);
+  // How long from `now` a game whose last frame changed nothing can go without a frame,
+  // input aside: 0 while the next frame may still change something, the game's (a
+  // transition or a timed hold counting the time) or the reader's (a page to turn, a
+  // notice to take down).
+  uint32_t QuietFor(uint32_t now) const;
 
   bool Holds() const { return cover_ != Cover::None; }
   Cover Covering() const { return cover_; }

@@ -185,6 +185,31 @@ TEST_F(ReaderTest, ANoticeShowsForTwoSeconds) {
   EXPECT_EQ(reader.Notice(), "");
 }
 
+// A still page can sleep until input; anything the next frame may change wakes it.
+TEST_F(ReaderTest, OnlyAStillGameCanGoWithoutFrames) {
+  Frame(Page(1, "あ"));
+  EXPECT_EQ(reader.QuietFor(now), Reader::kLongestQuietMs);
+  GameView holding = Page(1, "あ");
+  holding.stage = 4;
+  reader.FrameEnded(holding, now);
+  EXPECT_EQ(reader.QuietFor(now), 0u) << "a timed hold counts the time";
+  Frame(Page(1, "あ"));
+  Do(ReaderInput::Enter, 5);
+  EXPECT_EQ(reader.QuietFor(now), 0u) << "a press not yet read";
+  Frame(Page(1, "あ"));
+  EXPECT_EQ(reader.QuietFor(now), 0u) << "a key held repeats";
+  Do(ReaderInput::KeyUp, 5);
+  EXPECT_EQ(reader.QuietFor(now), Reader::kLongestQuietMs);
+  Do(ReaderInput::AutoKey);
+  EXPECT_EQ(reader.QuietFor(now), 0u) << "auto-advance counts the time";
+  Do(ReaderInput::AutoKey);
+  reader.Notify("/tmp/shot.png", now);
+  EXPECT_EQ(reader.QuietFor(now + Reader::kNoticeMs - 100), 100u) << "the notice goes then";
+  EXPECT_EQ(reader.QuietFor(now + Reader::kNoticeMs), 0u);
+  Do(ReaderInput::HelpKey);
+  EXPECT_EQ(reader.QuietFor(now), 0u) << "the host holds a covered game itself";
+}
+
 // A key held into a question, or when the focus goes, or a pad unplugged with its
 // button down, acts no more.
 TEST_F(ReaderTest, LosingTheFocusOrAnsweringAQuestionReleasesWhatIsHeld) {

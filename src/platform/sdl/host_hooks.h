@@ -34,4 +34,7 @@ public:
   virtual bool OverlayChanged() = 0;
   // `picture` with whatever is to be drawn over it; null pixels when nothing is.
   virtual PixelView DrawOver(const PixelView &picture) = 0;
+  // Milliseconds the game can go without a frame unless input comes: 0 while the next
+  // frame may change anything.
+  virtual uint32_t QuietFor() = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_host.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,8 +79,10 @@ void SdlHost::Idle() {
   // is taken in with one look at the display connection instead of one per wake-up.
   if (const uint64_t wait = pacer_.WaitBefore(SDL_GetTicks64()))
     SDL_Delay(static_cast<Uint32>(wait));
-  if (hooks_)
+  if (hooks_) {
     hooks_->FrameEnded();
+    SleepWhileQuiet();
+  }
   // Messages go first; the frame runs on the next call.
   if (TakeEvents())
     return;
@@ -87,10 +90,30 @@ void SdlHost::Idle() {
   pacer_.FrameStarted(SDL_GetTicks64());
 }
 
+// A still page or title needs no frame until something happens: one wake-up in half a
+// second instead of sixty. SDL waits on the display connection itself, but polls every
+// millisecond once a gamepad is plugged in: then the frames go on.
+void SdlHost::SleepWhileQuiet() {
+  if (!Quiet())
+    return;
+  if (const uint32_t quiet = hooks_->QuietFor())
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(quiet));
+}
+
+bool SdlHost::Quiet() {
+  if (!stillFrame_ || closePending_ || (waitingAudio_ && musicAsked_) ||
+      volume_.Showing(SDL_GetTicks64()) || SDL_NumJoysticks() > 0)
+    return false;
+  int count = 0;
+  const Uint8 *keys = SDL_GetKeyboardState(&count);
+  return std::all_of(keys, keys + count, [](Uint8 down) { return down == 0; });
+}
+
 bool SdlHost::TakeEvents() {
   SDL_Event event;
   bool posted = false;
   while (SDL_PollEvent(&event)) {
+    stillFrame_ = false;
     if (!hooks_ || !hooks_->TakeEvent(event))
       posted |= Translate(event);
   }
@@ -102,6 +125,7 @@ void SdlHost::Hold() {
     return;
   // A close request of the system (SIGTERM) goes to the game at once.
   while (hooks_->HoldsGame() && !closePosted_) {
+    stillFrame_ = false;
     RefreshOverlay();
     SDL_Event event;
     // Woken now and then, for what the hooks show changing with time.
@@ -175,6 +199,7 @@ void SdlHost::ReadKeys(BYTE keys[256]) {
 }
 
 void SdlHost::Present(const PixelView &front, bool unchanged) {
+  stillFrame_ = unchanged;
   if (!window_)
     return;
   if (!hooks_) {

@@ -63,6 +63,8 @@ public:
   void AttachAudio(AudioSource *source) override;
   void DetachAudio() override;
   void OnFileOpen(const char *name, bool found) override;
+  // A piece to play (a segment the loader made), the soundfont perhaps still loading.
+  void OnMusicPlay(const char *name) override { musicAsked_ = musicAsked_ || name; }
 
 private:
   struct Video {
@@ -80,6 +82,9 @@ private:
   void FocusChanged(bool focused);
   void WindowResized();
   void OpenAudioOnceHeard();
+  // After a frame that changed nothing, asleep until input or the hooks' next due time.
+  void SleepWhileQuiet();
+  bool Quiet();
   // Events one by one, those the hooks do not take made the game's; true when posted.
   bool TakeEvents();
   // While the hooks hold the game: their events, the window's own, nothing for the game.
@@ -104,4 +109,6 @@ private:
   HostHooks *hooks_ = nullptr;          // the reader comforts, off in faithful play
   bool closePending_ = false;
   bool closePosted_ = false;
+  bool musicAsked_ = false;
+  bool stillFrame_ = false; // the last frame presented what was on screen, and no input since
 };

@@ -243,25 +243,27 @@ Picture Solid(int pixels, uint16_t value) {
   return {pixels, 1, std::make_shared<const std::vector<uint16_t>>(pixels, value)};
 }
 
-// The bound is kept at each load: the picture being loaded is held by its loader then.
-TEST(PictureCacheBound, LeastRecentlyUsedIdlePicturesGoFirst) {
+// Kept at each load (the picture being loaded is held by its loader then): idle pictures
+// loaded once go, those loaded again stay within the bound, least recently used first.
+TEST(PictureCacheBound, IdlePicturesStayOnlyOnceLoadedAgainAndWithinTheBound) {
   const FileStamp stamp{1, 2, 3, 4, 5, 6, 7};
   PictureCache cache(2 * 100 * sizeof(uint16_t));
-  cache.Keep("a", stamp, Solid(100, 1));
-  cache.Keep("b", stamp, Solid(100, 2));
-  ASSERT_TRUE(cache.Find("a", stamp));
-  cache.Keep("c", stamp, Solid(100, 3));
-  cache.Keep("d", stamp, Solid(100, 4));
-  EXPECT_FALSE(cache.Find("b", stamp));
-  EXPECT_TRUE(cache.Find("a", stamp));
-  EXPECT_EQ(cache.Find("c", stamp)->pixels->at(0), 3);
-  EXPECT_EQ(cache.IdleBytes(), 3 * 100 * sizeof(uint16_t));
+  for (const char *path : {"a", "b", "c"})
+    cache.Keep(path, stamp, Solid(100, 1));
+  for (const char *path : {"a", "b", "c"})
+    EXPECT_FALSE(cache.Find(path, stamp)) << path << " was loaded once and let go";
+  for (const char *path : {"a", "b", "c", "d"})
+    cache.Keep(path, stamp, Solid(100, 2));
+  EXPECT_FALSE(cache.Find("a", stamp)) << "the least recently used";
+  EXPECT_TRUE(cache.Find("b", stamp));
+  EXPECT_EQ(cache.Find("c", stamp)->pixels->at(0), 2);
+  EXPECT_EQ(cache.IdleBytes(), 2 * 100 * sizeof(uint16_t));
   cache.Keep("huge", stamp, Solid(201, 5));
   EXPECT_FALSE(cache.Find("huge", stamp));
 }
 
-// A picture a surface or bitmap still holds costs the cache nothing: it is not dropped
-// for room, however old; once let go it is dropped like any other.
+// A picture a surface or bitmap still holds costs the cache nothing: it stays however
+// many come after it, and found again meanwhile it stays once let go.
 TEST(PictureCacheBound, PicturesHeldElsewhereStay) {
   const FileStamp stamp{1, 2, 3, 4, 5, 6, 7};
   PictureCache cache(2 * 100 * sizeof(uint16_t));
@@ -274,8 +276,8 @@ TEST(PictureCacheBound, PicturesHeldElsewhereStay) {
   held.reset();
   for (const char *path : {"e", "f", "g"})
     cache.Keep(path, stamp, Solid(100, 3));
-  EXPECT_FALSE(cache.Find("held", stamp));
-  EXPECT_TRUE(cache.Find("f", stamp) && cache.Find("g", stamp));
+  EXPECT_TRUE(cache.Find("held", stamp));
+  EXPECT_FALSE(cache.Find("f", stamp));
 }
 
 TEST(PictureCacheBound, ADifferentStampIsNotAHit) {

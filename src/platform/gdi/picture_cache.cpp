@@ -13,17 +13,21 @@ bool IsIdle(const Picture &picture) {
 
 } // namespace
 
+// What goes is gone before the caller decodes a picture that was not found.
 std::optional<Picture> PictureCache::Find(const std::string &path, const FileStamp &stamp) {
   auto found = byPath_.find(path);
-  if (found == byPath_.end())
-    return std::nullopt;
-  if (!(found->second->stamp == stamp)) {
+  if (found != byPath_.end() && !(found->second->stamp == stamp)) {
     Drop(found->second);
+    found = byPath_.end();
+  }
+  if (found == byPath_.end()) {
+    DropIdle();
     return std::nullopt;
   }
   entries_.splice(entries_.begin(), entries_, found->second);
+  found->second->loadedAgain = true;
   Picture picture = found->second->picture;
-  DropIdleBeyondBound();
+  DropIdle();
   return picture;
 }
 
@@ -32,9 +36,9 @@ void PictureCache::Keep(const std::string &path, const FileStamp &stamp, const P
     Drop(found->second);
   if (BytesOf(picture) > maxIdleBytes_)
     return;
-  entries_.push_front({path, stamp, picture});
+  entries_.push_front({path, stamp, picture, dropped_.count(path) > 0});
   byPath_[path] = entries_.begin();
-  DropIdleBeyondBound();
+  DropIdle();
 }
 
 size_t PictureCache::IdleBytes() const {
@@ -45,7 +49,15 @@ size_t PictureCache::IdleBytes() const {
   return bytes;
 }
 
-void PictureCache::DropIdleBeyondBound() {
+void PictureCache::DropIdle() {
+  for (auto entry = entries_.begin(); entry != entries_.end();) {
+    if (IsIdle(entry->picture) && !entry->loadedAgain) {
+      dropped_.insert(entry->path);
+      entry = Drop(entry);
+    } else {
+      ++entry;
+    }
+  }
   size_t idle = IdleBytes();
   for (auto entry = entries_.end(); idle > maxIdleBytes_ && entry != entries_.begin();) {
     --entry;

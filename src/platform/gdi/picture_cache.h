@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/win32/file_stamp.h"
@@ -21,9 +22,12 @@ struct Picture {
   std::shared_ptr<const std::vector<uint16_t>> pixels;
 };
 
-// Pictures by host path. Those that only the cache keeps alive (no bitmap or surface
-// holds them) stay within a bound on their bytes, the least recently used going first;
-// a picture held elsewhere costs the cache nothing and stays.
+// Pictures by host path. A picture held elsewhere (by a bitmap or a surface) costs the
+// cache nothing and stays. One that only the cache keeps alive stays only once it has
+// been loaded again, and then within a bound on such pictures' bytes, the least
+// recently used going first: a picture loaded once and let go is mostly never loaded
+// again (a page's background, a fixed picture that the display copied to read its
+// colour key), while one loaded twice is likely to come back (a replayed save).
 class PictureCache {
 public:
   explicit PictureCache(size_t maxIdleBytes) : maxIdleBytes_(maxIdleBytes) {}
@@ -40,15 +44,19 @@ private:
     std::string path;
     FileStamp stamp;
     Picture picture;
+    bool loadedAgain;
   };
   using Entries = std::list<Entry>; // most recently used first
 
-  void DropIdleBeyondBound();
+  // Idle pictures loaded only once, then the least recently used idle ones beyond the
+  // bound.
+  void DropIdle();
   Entries::iterator Drop(Entries::iterator entry);
 
   size_t maxIdleBytes_;
   Entries entries_;
   std::unordered_map<std::string, Entries::iterator> byPath_;
+  std::unordered_set<std::string> dropped_; // paths whose picture went when let go
 };
 
 // The run's cache: 4 MB of pictures held by nothing else, some four full-screen ones.

@@ -84,6 +84,8 @@ private:
   void OpenAudioOnceHeard();
   // After a frame that changed nothing, asleep until input or the hooks' next due time.
   void SleepWhileQuiet();
+  // The last frame changed nothing on screen and nothing of the host's is due: no key
+  // down, no close to pass on, no music waiting for its device, no volume shown.
   bool Quiet();
   // Events one by one, those the hooks do not take made the game's; true when posted.
   bool TakeEvents();

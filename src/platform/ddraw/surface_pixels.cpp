@@ -1,20 +1,22 @@
 #include "platform/ddraw/surface_pixels.h"
 
-#include <algorithm>
+#include <sys/mman.h>
 
 namespace {
 
-// Surfaces larger than this clear pixels of their own, so that the blank kept for the run
-// stays small: 8 MB, more than a full screen at any usual size.
+// Surfaces larger than this clear pixels of their own: 8 MB, more than a full screen at
+// any usual size.
 constexpr size_t kMaxSharedBlank = 4 << 20;
 
-// Zeros for every blank surface, grown to the largest asked for and kept for the run,
-// so that making a surface costs no clearing.
-std::shared_ptr<const std::vector<uint16_t>> Blank(size_t count) {
-  static std::shared_ptr<const std::vector<uint16_t>> blank;
-  if (!blank || blank->size() < count)
-    blank =
-        std::make_shared<const std::vector<uint16_t>>(std::max(count, blank ? blank->size() : 0));
+// Zeros for every blank surface, kept for the run, so that making a surface costs no
+// clearing. Read-only anonymous memory: every page of it is the system's one zero page,
+// so the blank costs no memory however much of it is read. Null if it cannot be mapped.
+const uint16_t *Blank() {
+  static const uint16_t *const blank = [] {
+    void *zeros = mmap(nullptr, kMaxSharedBlank * sizeof(uint16_t), PROT_READ,
+                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return zeros == MAP_FAILED ? nullptr : static_cast<const uint16_t *>(zeros);
+  }();
   return blank;
 }
 
@@ -26,14 +28,14 @@ uint64_t NewStamp() {
 } // namespace
 
 SurfacePixels::SurfacePixels(size_t count) : count_(count), stamp_(NewStamp()) {
-  if (count <= kMaxSharedBlank)
-    shared_ = Blank(count);
-  else
+  blank_ = count <= kMaxSharedBlank ? Blank() : nullptr;
+  if (!blank_)
     own_.resize(count);
 }
 
 void SurfacePixels::Share(std::shared_ptr<const std::vector<uint16_t>> pixels) {
   own_ = {};
+  blank_ = nullptr;
   shared_ = std::move(pixels);
   stamp_ = NewStamp();
 }
@@ -42,6 +44,9 @@ uint16_t *SurfacePixels::Write() {
   if (shared_) {
     own_.assign(shared_->begin(), shared_->begin() + static_cast<ptrdiff_t>(count_));
     shared_.reset();
+  } else if (blank_) {
+    own_.assign(count_, 0);
+    blank_ = nullptr;
   }
   stamp_ = NewStamp();
   return own_.data();

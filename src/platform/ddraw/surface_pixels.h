@@ -15,7 +15,7 @@ public:
 
   // `pixels` holds at least as many pixels as this surface.
   void Share(std::shared_ptr<const std::vector<uint16_t>> pixels);
-  const uint16_t *Read() const { return shared_ ? shared_->data() : own_.data(); }
+  const uint16_t *Read() const { return shared_ ? shared_->data() : blank_ ? blank_ : own_.data(); }
   // Makes the pixels this surface's own first, by copying them.
   uint16_t *Write();
   // Names the pixels as they are now: any write or share gives them a new stamp, never
@@ -27,4 +27,5 @@ private:
   uint64_t stamp_;
   std::vector<uint16_t> own_;
   std::shared_ptr<const std::vector<uint16_t>> shared_; // null once the pixels are own_
+  const uint16_t *blank_ = nullptr;                     // zeros until written or shared
 };

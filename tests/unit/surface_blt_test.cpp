@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                 kOpaque, DDERR_INVALIDRECT, kBlank},
         BltCase{"DestinationWhollyOutside", RECT{10, 10, 14, 12}, std::nullopt, std::nullopt,
                 kOpaque, DDERR_INVALIDRECT, kBlank},
-        BltCase{"SourceRectangleOutside", RECT{0, 0, 3, 2}, RECT{2, 0, 5, 2}, std::nullopt,
-                kOpaque, DDERR_INVALIDRECT, kBlank},
+        BltCase{"SourceRectangleOutside", RECT{0, 0, 3, 2}, RECT{2, 0, 5, 2}, std::nullopt, kOpaque,
+                DDERR_INVALIDRECT, kBlank},
         BltCase{"SourceRectangleEmpty", RECT{0, 0, 3, 2}, RECT{1, 1, 1, 2}, std::nullopt, kOpaque,
                 DDERR_INVALIDRECT, kBlank}),
     [](const testing::TestParamInfo<BltCase> &info) { return std::string(info.param.name); });
@@ -258,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, ScaleTable,
                          testing::Values(ScaleCase{640, 140, 700, 150},
                                          ScaleCase{700, 150, 640, 140}, ScaleCase{3, 2, 37, 11},
                                          ScaleCase{37, 11, 3, 2}, ScaleCase{1, 1, 19, 5},
-                                         ScaleCase{300, 7, 1, 1}));
+                                         ScaleCase{300, 7, 1, 1}, ScaleCase{2, 1, 5, 4},
+                                         ScaleCase{5, 2, 5, 7}, ScaleCase{21, 3, 21, 9}));
 
 TEST(SurfaceBlt, WithinOneSurfaceReadsTheSourceBeforeWriting) {
   Display display;

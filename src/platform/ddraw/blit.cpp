@@ -22,14 +22,15 @@ Lanes Blend(Lanes source, Lanes dest, Key key) {
   return (dest & hide) | (source & ~hide);
 }
 
+// The builtin, so that a build that turns memcpy calls off still inlines these.
 Lanes Load(const uint16_t *pixels) {
   Lanes lanes;
-  std::memcpy(&lanes, pixels, sizeof lanes);
+  __builtin_memcpy(&lanes, pixels, sizeof lanes);
   return lanes;
 }
 
 void Store(uint16_t *pixels, Lanes lanes) {
-  std::memcpy(pixels, &lanes, sizeof lanes);
+  __builtin_memcpy(pixels, &lanes, sizeof lanes);
 }
 
 void BlendGroup(uint16_t *__restrict dest, const uint16_t *__restrict source, Key key) {
@@ -66,6 +67,20 @@ void CopyKeyedRow(uint16_t *__restrict dest, const uint16_t *__restrict source, 
         dest[x] = source[x];
 }
 
+// A loop, not a memcpy: the compiler makes it one, but the fuzz build turns that off,
+// since under the sanitizers each call checks both ranges, which took a third of a run
+// of stretched pictures.
+void CopyRow(uint16_t *__restrict dest, const uint16_t *__restrict source, int count) {
+  int x = 0;
+  for (; x + kLanes <= count; x += kLanes)
+    Store(dest + x, Load(source + x));
+  if (x < count && count >= kLanes)
+    Store(dest + count - kLanes, Load(source + count - kLanes));
+  else
+    for (; x < count; ++x)
+      dest[x] = source[x];
+}
+
 void ScaleRow(uint16_t *__restrict dest, const uint16_t *__restrict source, const int *steps,
               int count) {
   for (int x = 0; x < count; ++x)
@@ -90,15 +105,17 @@ void ScaleKeyedRow(uint16_t *__restrict dest, const uint16_t *__restrict source,
 }
 
 // steps[d] = d * sourceSize / destSize, rounded down, counted up without dividing.
-void FillSteps(std::vector<int> &steps, int sourceSize, int destSize) {
+const int *FillSteps(std::vector<int> &steps, int sourceSize, int destSize) {
   steps.resize(destSize);
+  int *step = steps.data();
   int whole = 0;
   int part = 0;
-  for (int &step : steps) {
-    step = whole;
+  for (int d = 0; d < destSize; ++d) {
+    step[d] = whole;
     for (part += sourceSize; part >= destSize; part -= destSize)
       ++whole;
   }
+  return step;
 }
 
 bool Contiguous(const ConstPixelBlock &source, const PixelBlock &dest) {
@@ -121,22 +138,21 @@ void BlitPixels(const ConstPixelBlock &source, const PixelBlock &dest,
   // Kept from call to call, so that a blit allocates nothing.
   thread_local std::vector<int> columns;
   thread_local std::vector<int> rows;
-  FillSteps(columns, source.width, dest.width);
-  FillSteps(rows, source.height, dest.height);
+  const int *columnAt = FillSteps(columns, source.width, dest.width);
+  const int *rowAt = FillSteps(rows, source.height, dest.height);
   const bool sameWidth = source.width == dest.width;
-  const size_t rowBytes = static_cast<size_t>(dest.width) * sizeof(uint16_t);
   for (int y = 0; y < dest.height; ++y) {
-    const uint16_t *from = source.pixels + static_cast<ptrdiff_t>(rows[y]) * source.pitch;
+    const uint16_t *from = source.pixels + static_cast<ptrdiff_t>(rowAt[y]) * source.pitch;
     uint16_t *to = dest.pixels + static_cast<ptrdiff_t>(y) * dest.pitch;
-    if (!key && y > 0 && rows[y] == rows[y - 1])
-      std::memcpy(to, to - dest.pitch, rowBytes);
+    if (!key && y > 0 && rowAt[y] == rowAt[y - 1])
+      CopyRow(to, to - dest.pitch, dest.width);
     else if (sameWidth && key)
       CopyKeyedRow(to, from, dest.width, *key);
     else if (sameWidth)
-      std::memcpy(to, from, rowBytes);
+      CopyRow(to, from, dest.width);
     else if (key)
-      ScaleKeyedRow(to, from, columns.data(), dest.width, *key);
+      ScaleKeyedRow(to, from, columnAt, dest.width, *key);
     else
-      ScaleRow(to, from, columns.data(), dest.width);
+      ScaleRow(to, from, columnAt, dest.width);
   }
 }

@@ -8,7 +8,8 @@
 bool GameStateWatch::Look() {
   const auto *now = reinterpret_cast<const unsigned char *>(&game);
   const bool same = last_.size() == sizeof game && std::equal(last_.begin(), last_.end(), now);
-  last_.assign(now, now + sizeof game);
+  if (!same)
+    last_.assign(now, now + sizeof game);
   return same;
 }
 

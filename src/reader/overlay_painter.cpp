@@ -62,7 +62,7 @@ OverlayPainter::~OverlayPainter() {
 }
 
 bool OverlayPainter::HasAnything(const Reader &reader) {
-  return reader.Covering() != Cover::None || reader.AutoOn() || !reader.Notice().empty();
+  return reader.Covering() != Cover::None || reader.ShowsAutoMark() || !reader.Notice().empty();
 }
 
 PixelView OverlayPainter::Paint(const PixelView &picture, const Reader &reader) {
@@ -78,7 +78,7 @@ PixelView OverlayPainter::Paint(const PixelView &picture, const Reader &reader) 
     PaintBacklog(reader);
   if (reader.Covering() == Cover::Help)
     PaintHelp();
-  if (reader.AutoOn())
+  if (reader.ShowsAutoMark())
     PaintAutoMark();
   if (!reader.Notice().empty())
     PaintNotice(reader.Notice());

@@ -198,6 +198,8 @@ void Reader::FrameEnded(const GameView &view, uint32_t now) {
   if (std::exchange(saveOpened_, false) && Loaded(last_, view))
     backlog_.Rebuild(ReplayedPages(view.scenarioIndex, view.recordIndex, Backlog::kKept), view);
   backlog_.Observe(view);
+  if (view.inGame != last_.inGame)
+    Changed();
   last_ = view;
   if (auto_.Due(view, cover_ != Cover::None, now))
     keys_.Turn();

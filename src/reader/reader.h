@@ -88,6 +88,8 @@ public:
   bool Holds() const { return cover_ != Cover::None; }
   Cover Covering() const { return cover_; }
   bool AutoOn() const { return auto_.On(); }
+  // Auto turns pages only in a game: the title shows no mark, even with auto remembered.
+  bool ShowsAutoMark() const { return auto_.On() && last_.inGame; }
   const Backlog &PagesRead() const { return backlog_; }
   // The backlog's lines as open, and the first of them shown.
   const std::vector<std::string> &BacklogLines() const { return lines_; }

@@ -147,6 +147,19 @@ TEST_F(ReaderTest, AutoAdvanceStartsOnWithTheTimingsGiven) {
   EXPECT_LT(now - 16 - start, 550u + 40);
 }
 
+// Remembered from the settings, auto is on at the title too, where it turns nothing.
+TEST_F(ReaderTest, TheAutoMarkShowsInAGameOnly) {
+  reader = Reader({}, true);
+  reader.FrameEnded(GameView{}, now);
+  EXPECT_FALSE(reader.ShowsAutoMark());
+  const uint64_t atTitle = reader.Revision();
+  reader.FrameEnded(Page(1, "あ"), now);
+  EXPECT_TRUE(reader.ShowsAutoMark());
+  EXPECT_NE(reader.Revision(), atTitle) << "the overlay is drawn again for the mark";
+  reader.FrameEnded(GameView{}, now);
+  EXPECT_FALSE(reader.ShowsAutoMark());
+}
+
 TEST_F(ReaderTest, AutoAdvanceWaitsOnChoicesTransitionsCoversAndStopsOnInput) {
   Do(ReaderInput::AutoKey);
   GameView choice = Page(1, "はい＊いいえ＾", true);

@@ -8,7 +8,7 @@
 #include "platform/gdi.h"
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/font_matching.h"
-#include "unit/text_pixels.h"
+#include "unit/platform/gdi/text_pixels.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 # The project's libraries, defined once for the top level and for the fuzz build.
 # VN_ROOT is the source tree. The game library is made by the caller, from
-# vn_game_sources: the fuzz build compiles encoded copies of them.
+# vn_game_sources: the fuzz build compiles encoded copies of them. The desktop's
+# libraries are left out of the fuzz build (VN_FUZZ_BUILD), which plays no window.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
@@ -52,3 +53,25 @@ target_link_libraries(vn_checker PUBLIC vn_platform)
 file(GLOB vn_runner_sources CONFIGURE_DEPENDS ${vn_src}/runner/*.cpp)
 add_library(vn_runner STATIC ${vn_runner_sources})
 target_link_libraries(vn_runner PUBLIC vn_game vn_headless)
+
+if(VN_FUZZ_BUILD)
+  return()
+endif()
+
+# The desktop host. libasound is its own: its error handler keeps the sound probe quiet.
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
+file(GLOB vn_sdl_host_sources CONFIGURE_DEPENDS ${vn_src}/platform/sdl/*.cpp)
+add_library(vn_sdl_host STATIC ${vn_sdl_host_sources})
+target_link_libraries(vn_sdl_host PUBLIC vn_platform PkgConfig::SDL2 PRIVATE PkgConfig::ALSA
+                      PNG::PNG)
+
+# The desktop's reader comforts: host-independent, tested on the headless host.
+file(GLOB vn_reader_sources CONFIGURE_DEPENDS ${vn_src}/reader/*.cpp)
+add_library(vn_reader STATIC ${vn_reader_sources})
+target_link_libraries(vn_reader PUBLIC vn_game vn_checker)
+
+# Everything of the program but main(): the command line and the desktop's wiring.
+file(GLOB vn_app_sources CONFIGURE_DEPENDS ${vn_src}/app/*.cpp)
+list(FILTER vn_app_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(vn_app STATIC ${vn_app_sources})
+target_link_libraries(vn_app PUBLIC vn_game vn_runner vn_sdl_host vn_checker vn_reader)

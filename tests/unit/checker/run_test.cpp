@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "unit/checker_story.h"
+#include "unit/checker/story.h"
 
 namespace {
 

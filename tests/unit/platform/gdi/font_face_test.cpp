@@ -5,7 +5,7 @@
 
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/font_matching.h"
-#include "text_pixels.h"
+#include "unit/platform/gdi/text_pixels.h"
 
 namespace {
 

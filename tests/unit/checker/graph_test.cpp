@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "checker/story_graph_svg.h"
-#include "unit/checker_story.h"
+#include "unit/checker/story.h"
 
 namespace {
 

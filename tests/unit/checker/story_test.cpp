@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "unit/checker_story.h"
+#include "unit/checker/story.h"
 
 namespace {
 

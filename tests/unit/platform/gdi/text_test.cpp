@@ -6,7 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/gdi/objects.h"
 #include "support/sjis.h"
-#include "text_pixels.h"
+#include "unit/platform/gdi/text_pixels.h"
 
 namespace {
 

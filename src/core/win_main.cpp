@@ -9,6 +9,7 @@
 #include "input/title_screen.h"
 #include "music/background_music.h"
 #include "platform/gdi.h"
+#include "platform/host.h"
 #include "platform/win32.h"
 #include "save/save_file.h"
 
@@ -100,8 +101,8 @@ int CreateMainWindow(HINSTANCE instance, int showCommand) {
   windowClass.lpszClassName = "win32A";
   if (!RegisterClassA(&windowClass))
     return 0;
-  game.mainWindow = CreateWindowExA(0, "win32A", "ウィンドウ", WS_POPUP, 0, 0, 800, 600, nullptr,
-                                    nullptr, instance, nullptr);
+  game.mainWindow = CreateWindowExA(0, "win32A", "ウィンドウ", WS_POPUP, 0, 0, kPictureWidth,
+                                    kPictureHeight, nullptr, nullptr, instance, nullptr);
   if (!game.mainWindow)
     return 0;
   ShowWindow(game.mainWindow, showCommand);

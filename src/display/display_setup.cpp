@@ -82,7 +82,7 @@ int InitDisplay(HWND window) {
   }
   if (FAILED(directDraw->SetCooperativeLevel(window, DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE)))
     Report(window, "ウィンドウ", "aaa///");
-  if (FAILED(directDraw->SetDisplayMode(800, 600, 16, 0, 0))) {
+  if (FAILED(directDraw->SetDisplayMode(kPictureWidth, kPictureHeight, 16, 0, 0))) {
     Report(window, "ウィンドウ", "sss///");
     return 0;
   }

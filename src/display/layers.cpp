@@ -21,7 +21,7 @@ void DrawLayer(IDirectDrawSurface7 *surface, int top, int bottom, int right, int
 } // namespace
 
 void DrawBackground() {
-  DrawLayer(backgroundSurface, 0, 600, 800, 0, kOpaque);
+  DrawLayer(backgroundSurface, 0, kPictureHeight, kPictureWidth, 0, kOpaque);
 }
 
 void DrawCharacter() {

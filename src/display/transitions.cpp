@@ -38,7 +38,7 @@ void Blit(int left, int top, int right, int bottom, IDirectDrawSurface7 *source,
 }
 
 void BlitFullScreen(IDirectDrawSurface7 *source, DWORD flags) {
-  Blit(0, 0, 800, 600, source, nullptr, flags);
+  Blit(0, 0, kPictureWidth, kPictureHeight, source, nullptr, flags);
 }
 
 void Flip() {
@@ -105,8 +105,8 @@ void RunFlashStep() {
 void RunWipeOut() {
   if (StepDue(kWipeStepInterval)) {
     int p = game.transitionProgress;
-    for (int column = 0; column < 800; column += kWipeColumn)
-      Blit(column, 0, column + p, 600, blackSurface, nullptr, kOpaque);
+    for (int column = 0; column < kPictureWidth; column += kWipeColumn)
+      Blit(column, 0, column + p, kPictureHeight, blackSurface, nullptr, kOpaque);
     Flip();
     game.transitionProgress += kWipeStrip;
     game.stepArmed = 0;
@@ -123,8 +123,8 @@ void RunWipeIn() {
   if (StepDue(kWipeStepInterval)) {
     int p = game.transitionProgress;
     BlitFullScreen(backgroundSurface, kOpaque);
-    for (int column = 0; column < 800; column += kWipeColumn)
-      Blit(column + p, 0, column + kWipeColumn, 600, blackSurface, nullptr, kOpaque);
+    for (int column = 0; column < kPictureWidth; column += kWipeColumn)
+      Blit(column + p, 0, column + kWipeColumn, kPictureHeight, blackSurface, nullptr, kOpaque);
     Flip();
     game.transitionProgress += kWipeStrip;
     game.stepArmed = 0;

@@ -3,26 +3,13 @@
 #include "core/game_state.h"
 #include "display/display_setup.h"
 #include "input/leave_question.h"
+#include "input/pointer_areas.h"
 #include "music/background_music.h"
 #include "platform/win32.h"
 #include "save/save_file.h"
 #include "scenario/advance.h"
 
 namespace {
-
-constexpr int kBarLeft = 720;
-constexpr int kBarRight = 750;
-
-struct ButtonRows {
-  int top;
-  int bottom;
-};
-constexpr ButtonRows kHideButton{425, 445};
-constexpr ButtonRows kSaveButton{445, 465};
-constexpr ButtonRows kLoadButton{470, 490};
-constexpr ButtonRows kSkipButton{495, 515};
-constexpr ButtonRows kReturnButton{520, 540};
-constexpr ButtonRows kLeaveButton{545, 565};
 
 // A button works only while the page is not a picture-only page.
 bool Pressed(ButtonRows rows) {

@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "input/leave_question.h"
+#include "input/pointer_areas.h"
 #include "platform/win32.h"
 #include "scenario/advance.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 void Report(const char *text) {
   MessageBoxA(game.mainWindow, text, "ウィンドウ", MB_OK);
-}
-
-// Enter's leave question asks only with the pointer over the hide button.
-bool PointerOverHideButton() {
-  return game.mouseX >= 720 && game.mouseX <= 750 && game.mouseY >= 425 && game.mouseY <= 445;
 }
 
 bool KeyDown(const BYTE keys[256], BYTE code) {
@@ -83,7 +79,7 @@ int PollKeyboard() {
 
 int HandleKeys() {
   if (game.keyEnter == 1) {
-    if (PointerOverHideButton() && game.pictureOnly == 0)
+    if (OverHideButton(game.mouseX, game.mouseY) && game.pictureOnly == 0)
       AskLeaveQuestion(MB_OKCANCEL);
     if (game.choiceMode == 0) {
       AdvanceStory();

@@ -4,20 +4,17 @@
 #include "display/display_setup.h"
 #include "display/screen_layout.h"
 #include "input/leave_question.h"
+#include "input/pointer_areas.h"
 #include "music/background_music.h"
 #include "platform/win32.h"
 #include "save/save_file.h"
 
 namespace {
 
-constexpr int kTitleRowUnit = 17;
-constexpr int kMenuTop = 370;
-constexpr int kMenuLeft = 345;
-constexpr int kMenuRight = 456;
 constexpr int kEnlargement = 10;
 
 bool InRows(int y, int firstRow) {
-  return y >= kMenuTop + firstRow * kTitleRowUnit && y <= kMenuTop + (firstRow + 1) * kTitleRowUnit;
+  return y >= TitleRowTop(firstRow) && y <= TitleRowTop(firstRow + 1);
 }
 
 } // namespace
@@ -25,15 +22,15 @@ bool InRows(int y, int firstRow) {
 void HoverTitleMenu() {
   int x = game.mouseX;
   int y = game.mouseY;
-  if (x < kMenuLeft || x > kMenuRight)
+  if (x < kTitleMenuLeft || x > kTitleMenuRight)
     game.titleSelection = 0;
-  else if (InRows(y, 0))
+  else if (InRows(y, kTitleItemRows[0]))
     game.titleSelection = 1;
-  else if (InRows(y, 3))
+  else if (InRows(y, kTitleItemRows[1]))
     game.titleSelection = 2;
-  else if (InRows(y, 6) && game.extraItemEnabled != 0)
+  else if (InRows(y, kTitleItemRows[2]) && game.extraItemEnabled != 0)
     game.titleSelection = 3;
-  else if (InRows(y, 9))
+  else if (InRows(y, kTitleItemRows[3]))
     game.titleSelection = 4;
   else
     game.titleSelection = 0;
@@ -41,13 +38,13 @@ void HoverTitleMenu() {
 
 void DrawTitleMenu(int selection) {
   static constexpr int kCellLefts[] = {0, 111, 222, 333};
-  static constexpr int kDestinationTops[] = {370, 421, 472, 523};
   for (int item = 1; item <= 4; ++item) {
     RECT source;
     SetRect(&source, kCellLefts[item - 1], 0, kCellLefts[item - 1] + 111, 17);
     int grow = item == selection ? kEnlargement : 0;
-    int top = kDestinationTops[item - 1];
-    RECT destination = ScreenRect(345 - grow, top - grow, 456 + grow, top + 17 + grow);
+    int top = TitleRowTop(kTitleItemRows[item - 1]);
+    RECT destination = ScreenRect(kTitleMenuLeft - grow, top - grow, kTitleMenuRight + grow,
+                                  top + kTitleRowUnit + grow);
     if (titleMenuSurface && backBuffer)
       backBuffer->Blt(&destination, titleMenuSurface, &source, DDBLT_WAIT | DDBLT_KEYSRC, nullptr);
   }

@@ -7,6 +7,12 @@
 
 #include "platform/win_types.h"
 
+// The game's picture: the display mode the game sets and its window's size, and so the size
+// of every front surface a host is given. Hosts size their windows, dialogs and overlays by
+// it before the game has drawn anything.
+constexpr int kPictureWidth = 800;
+constexpr int kPictureHeight = 600;
+
 // The pixels of a surface as the host sees them: RGB565, `pitch` pixels a row.
 struct PixelView {
   const uint16_t *pixels;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "input/pointer_areas.h"
+
 struct GameView {
   bool inGame = false;
   int stage = 0;
@@ -23,5 +25,5 @@ struct GameView {
 // Where Enter asks the leave question (the hide button's rectangle): a turn by Enter
 // would ask instead of reading on.
 inline bool PointerOverHideButton(const GameView &view) {
-  return view.mouseX >= 720 && view.mouseX <= 750 && view.mouseY >= 425 && view.mouseY <= 445;
+  return OverHideButton(view.mouseX, view.mouseY);
 }

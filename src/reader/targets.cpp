@@ -1,6 +1,30 @@
 #include "reader/targets.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "input/pointer_areas.h"
+
 namespace {
+
+// Neighbouring answer bands share rows at their edges, so an answer's target keeps this many
+// rows in from each edge of its band: it lies on rows no other band has, the targets never
+// touch, and the answer a pointer put on one chooses does not depend on which band the game
+// lets win a shared row.
+constexpr int kAnswerInset = 8;
+
+constexpr bool InsetClearsTheSharedRows() {
+  for (const AnswerBand &band : kAnswerBands)
+    for (const AnswerBand &next : kAnswerBands)
+      if (next.choiceCount == band.choiceCount && next.answer == band.answer + 1 &&
+          next.top + kAnswerInset <= band.bottom)
+        return false;
+  return true;
+}
+static_assert(InsetClearsTheSharedRows());
+
+constexpr ButtonRows kBarButtons[] = {kHideButton, kSaveButton,   kLoadButton,
+                                      kSkipButton, kReturnButton, kLeaveButton};
 
 Target Box(int left, int top, int right, int bottom, bool barButton = false) {
   return {left, top, right, bottom, (left + right) / 2, (top + bottom) / 2, barButton};
@@ -10,25 +34,31 @@ void AddTitleItems(const GameView &view, std::vector<Target> &targets) {
   for (int item = 1; item <= 4; ++item) {
     if (item == 3 && !view.extraItem)
       continue;
-    const int top = 370 + 51 * (item - 1);
-    targets.push_back(Box(345, top, 456, top + 17));
+    const int row = kTitleItemRows[item - 1];
+    targets.push_back(Box(kTitleMenuLeft, TitleRowTop(row), kTitleMenuRight, TitleRowTop(row + 1)));
   }
 }
 
-// The middle of each answer's band; the bands overlap at their edges.
 void AddAnswers(const GameView &view, std::vector<Target> &targets) {
-  const int answers = view.choiceCount == 3 ? 3 : view.choiceCount == 2 ? 2 : 0;
-  for (int answer = 0; answer < answers; ++answer) {
-    const int top = 438 + 25 * answer;
-    targets.push_back(Box(55, top, 570, top + 14));
-  }
+  for (const AnswerBand &band : kAnswerBands)
+    if (band.choiceCount == view.choiceCount)
+      targets.push_back(
+          Box(kAnswerLeft, band.top + kAnswerInset, kAnswerRight, band.bottom - kAnswerInset));
 }
 
+// Each button's rows less those it shares with the buttons above and below: a click on a
+// shared row presses both (row 445 hides the window and asks to save).
 void AddBarButtons(std::vector<Target> &targets) {
-  constexpr int kRows[6][2] = {{425, 444}, {446, 465}, {470, 490},
-                               {495, 515}, {520, 540}, {545, 565}};
-  for (const auto &row : kRows)
-    targets.push_back(Box(720, row[0], 750, row[1], true));
+  constexpr int count = static_cast<int>(std::size(kBarButtons));
+  for (int i = 0; i < count; ++i) {
+    int top = kBarButtons[i].top;
+    int bottom = kBarButtons[i].bottom;
+    if (i > 0)
+      top = std::max(top, kBarButtons[i - 1].bottom + 1);
+    if (i + 1 < count)
+      bottom = std::min(bottom, kBarButtons[i + 1].top - 1);
+    targets.push_back(Box(kBarLeft, top, kBarRight, bottom, true));
+  }
 }
 
 bool Contains(const Target &target, int x, int y) {

@@ -179,8 +179,9 @@ bool Runner::Post(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // Nothing shown yet is a black screen.
 void Runner::WriteShot(const std::string &file, std::optional<PixelView> view) {
-  static const std::vector<uint16_t> black(800 * 600, 0);
-  if (!WritePng(file, view.value_or(PixelView{black.data(), 800, 600, 800})))
+  static const std::vector<uint16_t> black(kPictureWidth * kPictureHeight, 0);
+  if (!WritePng(file, view.value_or(
+                          PixelView{black.data(), kPictureWidth, kPictureHeight, kPictureWidth})))
     std::cerr << "vnplayer: cannot write " << file << "\n";
 }
 

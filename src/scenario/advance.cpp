@@ -3,25 +3,10 @@
 #include "core/game_state.h"
 #include "core/wrapping_int.h"
 #include "display/layers.h"
+#include "input/pointer_areas.h"
 #include "scenario/scenario_reader.h"
 
 namespace {
-
-struct AnswerBand {
-  int choiceCount;
-  int answer;
-  int top;
-  int bottom;
-  int highlightOffset;
-};
-
-// Tried in this order: where two bands overlap, the earlier answer wins.
-constexpr AnswerBand kAnswerBands[] = {
-    {2, 1, 430, 460, 0},  {2, 2, 455, 485, 26}, {3, 1, 430, 460, 0},
-    {3, 2, 455, 485, 25}, {3, 3, 480, 510, 53},
-};
-constexpr int kAnswerLeft = 55;
-constexpr int kAnswerRight = 570;
 
 // Reads `count` records uncounted (none for a negative count) and adds to `passed` the
 // records now passed over in the open file: after a file change the opening has counted

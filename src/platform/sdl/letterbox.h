@@ -2,6 +2,8 @@
 // from a pointer position to a picture pixel.
 #pragma once
 
+#include "platform/host.h"
+
 struct PixelSize {
   int width;
   int height;
@@ -19,7 +21,7 @@ struct PicturePoint {
   int y;
 };
 
-constexpr PixelSize kGamePicture{800, 600};
+constexpr PixelSize kGamePicture{kPictureWidth, kPictureHeight};
 
 struct Placement {
   PixelSize picture;

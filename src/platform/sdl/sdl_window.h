@@ -15,7 +15,7 @@
 class SdlWindow {
 public:
   // Full screen on the desktop's own resolution, or a window of `windowSize` when it fits
-  // the desktop (else 800 x 600, smaller on a smaller desktop). Null on failure, with
+  // the desktop (else the game's picture size, smaller on a smaller desktop). Null on failure, with
   // SDL's error set.
   static std::unique_ptr<SdlWindow> OpenGame(const std::string &titleUtf8, bool windowed,
                                              PixelSize windowSize);

@@ -20,7 +20,7 @@ void VolumeOverlay::Draw(SDL_Renderer *renderer, const PixelRect &area, uint64_t
   if (!Showing(now))
     return;
   // Sized in picture pixels, scaled with the picture.
-  const double scale = area.width / 800.0;
+  const double scale = static_cast<double>(area.width) / kPictureWidth;
   auto px = [scale](int picturePixels) {
     return std::max(1, static_cast<int>(picturePixels * scale));
   };

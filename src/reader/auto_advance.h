@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "reader/game_view.h"
+#include "reader/settings.h"
 
+// The settings' defaults unless given.
 struct AutoTiming {
-  uint32_t baseMs = 1500;
-  uint32_t perGlyphMs = 60;
+  uint32_t baseMs = static_cast<uint32_t>(Settings().autoDelayMs);
+  uint32_t perGlyphMs = static_cast<uint32_t>(Settings().autoPerCharMs);
 };
 
 class AutoAdvance {

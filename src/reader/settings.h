@@ -8,18 +8,22 @@
 #include <string_view>
 #include <vector>
 
+// Each field's key, values and default are its row in the settings table
+// (reader/settings_table.cpp).
 struct Settings {
-  bool fullscreen = true;
-  int windowWidth = 800;
-  int windowHeight = 600;
-  int volume = 100; // per cent of the music's full level
-  bool mute = false;
+  Settings(); // the table's defaults
+
+  bool fullscreen;
+  int windowWidth;
+  int windowHeight;
+  int volume; // per cent of the music's full level
+  bool mute;
   std::string soundFont; // empty: the first installed one
-  bool autoAdvance = false;
-  int autoDelayMs = 1500; // after a page is complete
-  int autoPerCharMs = 60; // more for each character of the page
-  bool faithful = false;  // the original program's input, no comforts
-  bool pauseUnfocused = false;
+  bool autoAdvance;
+  int autoDelayMs;   // after a page is complete
+  int autoPerCharMs; // more for each character of the page
+  bool faithful;     // the original program's input, no comforts
+  bool pauseUnfocused;
 
   bool operator==(const Settings &) const = default;
 };

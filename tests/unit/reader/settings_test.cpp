@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "reader/settings.h"
+#include "reader/settings_table.h"
 #include "support/numbered_case.h"
 #include "support/quoted_text.h"
 #include "support/temp_dir.h"
@@ -95,6 +96,131 @@ TEST(SettingsText, ReadsBackWhatItWrites) {
     EXPECT_EQ(parsed.settings, settings);
     EXPECT_TRUE(parsed.ignored.empty());
   }
+}
+
+// Players' files hold this text: it changes only with a new setting.
+TEST(SettingsText, WritesTheDefaultsAsPlayersFilesHoldThem) {
+  EXPECT_EQ(FormatSettings(Settings{}),
+            "# vnplayer's settings, rewritten whenever one changes. Lines are \"key = value\";\n"
+            "# a line starting with # is a comment.\n"
+            "fullscreen = yes\n"
+            "window_size = 800x600\n"
+            "volume = 100\n"
+            "mute = no\n"
+            "# empty: the first General MIDI soundfont installed\n"
+            "soundfont = \n"
+            "auto = no\n"
+            "auto_delay_ms = 1500\n"
+            "auto_per_char_ms = 60\n"
+            "faithful = no\n"
+            "pause_unfocused = no\n");
+}
+
+template <class... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
+
+// Settings that differ from the defaults in the row's setting only: its kind's bounds and
+// a value in between.
+std::vector<Settings> Varied(const SettingRow &row) {
+  std::vector<Settings> varied;
+  auto with = [&](auto set) {
+    Settings settings;
+    set(settings);
+    if (!(settings == Settings{}))
+      varied.push_back(settings);
+  };
+  std::visit(
+      Overloaded{
+          [&](const YesNoSetting &k) { with([&](Settings &s) { s.*k.field = !k.byDefault; }); },
+          [&](const NumberSetting &k) {
+            for (int n : {k.lowest, k.highest, (k.lowest + k.highest) / 2 + 1})
+              with([&](Settings &s) { s.*k.field = n; });
+          },
+          [&](const SizeSetting &k) {
+            with([&](Settings &s) {
+              s.*k.width = k.least.width;
+              s.*k.height = k.least.height;
+            });
+            with([&](Settings &s) { s.*k.width = s.*k.height = k.most; });
+          },
+          [&](const TextSetting &k) {
+            for (const char *text :
+                 {"/usr/share/sounds/sf3/default-GM.sf3", "/home/me/My Fonts/a = b #2.sf3", "x"})
+              with([&](Settings &s) { s.*k.field = text; });
+          },
+      },
+      row.kind);
+  return varied;
+}
+
+// Values of the row's kind that are no value of it.
+std::vector<std::string> Bad(const SettingRow &row) {
+  return std::visit(
+      Overloaded{
+          [](const YesNoSetting &) {
+            return std::vector<std::string>{"maybe", "2", ""};
+          },
+          [](const NumberSetting &k) {
+            return std::vector<std::string>{std::to_string(k.lowest - 1),
+                                            std::to_string(k.highest + 1), "7x", "0x10", ""};
+          },
+          [](const SizeSetting &k) {
+            const std::string least =
+                std::to_string(k.least.width) + "x" + std::to_string(k.least.height);
+            return std::vector<std::string>{
+                std::to_string(k.least.width - 1) + "x" + std::to_string(k.least.height),
+                std::to_string(k.least.width) + "x" + std::to_string(k.least.height - 1),
+                std::to_string(k.most + 1) + "x" + std::to_string(k.most),
+                least + "x1",
+                std::to_string(k.least.width),
+                ""};
+          },
+          [](const TextSetting &) {
+            return std::vector<std::string>{"a\tb", "a\x01z"};
+          },
+      },
+      row.kind);
+}
+
+TEST(SettingsTable, EveryRowReadsBackWhatItWrites) {
+  for (const SettingRow &row : SettingRows()) {
+    const std::vector<Settings> varied = Varied(row);
+    EXPECT_FALSE(varied.empty()) << row.key << " has values besides its default";
+    for (const Settings &settings : varied) {
+      const std::string text = FormatSettings(settings);
+      const ParsedSettings parsed = ParseSettings(text);
+      EXPECT_EQ(parsed.settings, settings) << text;
+      EXPECT_TRUE(parsed.ignored.empty()) << text;
+    }
+  }
+}
+
+TEST(SettingsTable, EveryRowRejectsWhatItsKindCannotBe) {
+  for (const SettingRow &row : SettingRows()) {
+    for (const std::string &value : Bad(row)) {
+      const ParsedSettings parsed = ParseSettings(std::string(row.key) + " = " + value);
+      EXPECT_EQ(parsed.settings, Settings{}) << row.key << " = " << value;
+      ASSERT_EQ(parsed.ignored.size(), 1u) << row.key << " = " << value;
+      std::string shown = value;
+      for (char &c : shown)
+        c = c < 0x20 ? '?' : c;
+      EXPECT_EQ(parsed.ignored[0], "line 1: bad " + std::string(row.key) + " \"" + shown + "\" (" +
+                                       row.Expected() + "), ignored");
+    }
+  }
+}
+
+TEST(SettingsTable, TellsWhatABadValueShouldHaveBeen) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"fullscreen = maybe", "line 1: bad fullscreen \"maybe\" (yes or no), ignored"},
+      {"window_size = 10x10",
+       "line 1: bad window_size \"10x10\" (WIDTHxHEIGHT, at least 320x240), ignored"},
+      {"volume = 101", "line 1: bad volume \"101\" (0 to 100), ignored"},
+      {"soundfont = a\x01z", "line 1: bad soundfont \"a?z\" (a file name), ignored"},
+      {"auto_delay_ms = -1", "line 1: bad auto_delay_ms \"-1\" (0 to 60000), ignored"},
+      {"auto_per_char_ms = 1001", "line 1: bad auto_per_char_ms \"1001\" (0 to 1000), ignored"},
+  };
+  for (const auto &[line, message] : cases)
+    EXPECT_EQ(ParseSettings(line).ignored, std::vector<std::string>{message});
 }
 
 TEST(SettingsText, RandomBytesGiveTheDefaultsAndAFewMessages) {

@@ -1,0 +1,28 @@
+#include "reader/settings_table.h"
+
+#include "platform/host.h"
+
+// One line a setting: its key; its kind with the field or fields it sets, the values it
+// takes and its default; the comment written above it, if any.
+const std::vector<SettingRow> &SettingRows() {
+  // clang-format off
+  static const std::vector<SettingRow> rows{
+      {"fullscreen", YesNoSetting{&Settings::fullscreen, true}},
+      {"window_size", SizeSetting{&Settings::windowWidth, &Settings::windowHeight, {320, 240}, 16384, {kPictureWidth, kPictureHeight}}},
+      {"volume", NumberSetting{&Settings::volume, 0, 100, 100}},
+      {"mute", YesNoSetting{&Settings::mute, false}},
+      {"soundfont", TextSetting{&Settings::soundFont, "a file name", ""}, "empty: the first General MIDI soundfont installed"},
+      {"auto", YesNoSetting{&Settings::autoAdvance, false}},
+      {"auto_delay_ms", NumberSetting{&Settings::autoDelayMs, 0, 60000, 1500}},
+      {"auto_per_char_ms", NumberSetting{&Settings::autoPerCharMs, 0, 1000, 60}},
+      {"faithful", YesNoSetting{&Settings::faithful, false}},
+      {"pause_unfocused", YesNoSetting{&Settings::pauseUnfocused, false}},
+  };
+  // clang-format on
+  return rows;
+}
+
+Settings::Settings() {
+  for (const SettingRow &row : SettingRows())
+    std::visit([this](const auto &kind) { kind.SetDefault(*this); }, row.kind);
+}

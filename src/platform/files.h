@@ -23,7 +23,8 @@ void SetGameDirectory(const std::string &directory);
 const std::string &GameDirectory();
 
 // The host path of a game name: backslash to slash, CP932 to UTF-8, each component
-// matched exactly and then ignoring case. Nothing for an absolute name, one that
+// matched exactly, then ignoring case, then as unpackers leave Shift-JIS names (raw
+// bytes, or mojibake of code page 437 or 1252). Nothing for an absolute name, one that
 // climbs out of the game directory, or one that does not decode. A missing last
 // component keeps its own spelling (a file about to be written).
 std::optional<std::string> MapGamePath(const char *name);

@@ -18,6 +18,7 @@
 #include "platform/encoding.h"
 #include "platform/faults.h"
 #include "platform/host.h"
+#include "platform/win32/folder_index.h"
 
 namespace {
 
@@ -26,28 +27,14 @@ std::string &Root() {
   return root;
 }
 
-bool SameIgnoringCase(const std::string &a, const std::string &b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
-}
-
-// The entry of `directory` spelt like `component` but for case, if there is one; the
-// first in sorted order, so the choice never depends on the directory's order.
-std::optional<std::string> FindIgnoringCase(const std::string &directory,
-                                            const std::string &component) {
-  DIR *dir = opendir(directory.c_str());
-  if (!dir)
+// The entry of `directory` that stands for `component` but for its case or the way an
+// unpacker wrote it, if there is one.
+std::optional<std::string> FindByMeaning(const std::string &directory,
+                                         const std::string &component) {
+  const FolderIndex *index = IndexOfFolder(directory);
+  if (!index || index->Find(component).empty())
     return std::nullopt;
-  std::vector<std::string> matches;
-  while (dirent *entry = readdir(dir))
-    if (SameIgnoringCase(entry->d_name, component))
-      matches.emplace_back(entry->d_name);
-  closedir(dir);
-  if (matches.empty())
-    return std::nullopt;
-  return *std::min_element(matches.begin(), matches.end());
+  return index->Find(component).front().name;
 }
 
 std::vector<std::string> SplitComponents(const std::string &path) {
@@ -357,7 +344,7 @@ std::optional<std::string> MapGamePath(const char *name) {
       path = exact;
       continue;
     }
-    auto other = FindIgnoringCase(path, component);
+    auto other = FindByMeaning(path, component);
     path += '/';
     path += other.value_or(component);
   }

@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/encoding.h"
 #include "platform/faults.h"
 #include "platform/host.h"
+#include "platform/win32/beneath.h"
 #include "platform/win32/folder_index.h"
 
 namespace {
@@ -51,21 +53,46 @@ void LogOpen(const char *name, bool found) {
   CurrentHost().OnFileOpen(Cp932ToUtf8Lossy(name ? name : "").c_str(), found);
 }
 
-// The canonical path of an existing file, following every symbolic link.
-std::optional<std::string> Resolved(const std::string &path) {
-  char *resolved = realpath(path.c_str(), nullptr);
-  if (!resolved)
-    return std::nullopt;
-  std::string result = resolved;
-  std::free(resolved);
-  return result;
+// The game directory, opened once: every file of the story is opened beneath it.
+int RootDescriptor() {
+  static std::string opened;
+  static int descriptor = -1;
+  if (descriptor < 0 || opened != Root()) {
+    if (descriptor >= 0)
+      ::close(descriptor);
+    descriptor = ::open(Root().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    opened = Root();
+  }
+  return descriptor;
 }
 
-bool InsideRoot(const std::string &resolved) {
+// A host path below the game directory as a path relative to it; nothing for any other.
+std::optional<std::string> RelativeToRoot(const std::string &path) {
   const std::string &root = Root();
-  return root == "/" || resolved == root ||
-         (resolved.size() > root.size() && resolved.compare(0, root.size(), root) == 0 &&
-          resolved[root.size()] == '/');
+  if (path == root)
+    return ".";
+  const std::string prefix = root == "/" ? root : root + "/";
+  if (path.compare(0, prefix.size(), prefix) != 0)
+    return std::nullopt;
+  return path.substr(prefix.size());
+}
+
+// A path's folder beneath the game directory, and the name in it.
+struct Placed {
+  int directory = -1; // a descriptor the caller closes
+  std::string name;
+};
+
+std::optional<Placed> PlaceBeneath(const std::string &path) {
+  const std::optional<std::string> relative = RelativeToRoot(path);
+  if (!relative || *relative == ".")
+    return std::nullopt;
+  const size_t slash = relative->rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : relative->substr(0, slash);
+  const int directory = OpenBeneath(RootDescriptor(), folder, O_PATH | O_DIRECTORY);
+  if (directory < 0)
+    return std::nullopt;
+  return Placed{directory, relative->substr(slash + 1)};
 }
 
 // Reads what fstat says is there and never more: a file that grows meanwhile is cut.
@@ -129,6 +156,7 @@ FILE *OpenTextRead(std::string bytes) {
 // A write stream into a temporary file that replaces the target only on a clean close.
 struct WriteCookie {
   int descriptor;
+  int directory; // the folder of both names
   std::string temporary;
   std::string target;
   bool failed = false;
@@ -158,9 +186,11 @@ int CookieCloseWrite(void *cookie) {
   auto *out = static_cast<WriteCookie *>(cookie);
   bool ok = !out->failed && fsync(out->descriptor) == 0;
   ok = ::close(out->descriptor) == 0 && ok;
-  ok = ok && std::rename(out->temporary.c_str(), out->target.c_str()) == 0;
+  ok = ok &&
+       renameat(out->directory, out->temporary.c_str(), out->directory, out->target.c_str()) == 0;
   if (!ok)
-    ::unlink(out->temporary.c_str());
+    unlinkat(out->directory, out->temporary.c_str(), 0);
+  ::close(out->directory);
   OpenStreams().erase(out->stream);
   delete out;
   return ok ? 0 : EOF;
@@ -180,15 +210,18 @@ std::string TemporaryName(const std::string &target) {
 }
 
 // A new file of its own (never an existing one or a planted link), with the mode of the
-// file it replaces, else the one the umask gives.
-int CreateTemporary(const std::string &target, std::string &name) {
+// file it replaces, else the one the umask gives. It is locked while it is written, so
+// that another player of the same story leaves it alone.
+int CreateTemporary(int directory, const std::string &target, std::string &name) {
   struct stat old;
-  const bool replaces = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const bool replaces =
+      fstatat(directory, target.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = TemporaryName(target);
     int descriptor =
-        ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        openat(directory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor >= 0) {
+      flock(descriptor, LOCK_EX);
       if (replaces)
         fchmod(descriptor, old.st_mode & 07777);
       return descriptor;
@@ -200,27 +233,31 @@ int CreateTemporary(const std::string &target, std::string &name) {
 }
 
 // A read-only file stays as it is, even for a user the permissions do not bind.
-bool MayReplace(const std::string &target) {
+bool MayReplace(int directory, const std::string &target) {
   struct stat info;
-  if (stat(target.c_str(), &info) != 0)
+  if (fstatat(directory, target.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
     return errno == ENOENT;
-  return (info.st_mode & 0222) != 0 && access(target.c_str(), W_OK) == 0;
+  return (info.st_mode & 0222) != 0 && faccessat(directory, target.c_str(), W_OK, 0) == 0;
 }
 
 FILE *OpenAtomicWrite(const std::string &target) {
-  const std::string directory = std::filesystem::path(target).parent_path().string();
-  auto resolvedDirectory = Resolved(directory);
-  if (!resolvedDirectory || !InsideRoot(*resolvedDirectory) || !MayReplace(target))
+  std::optional<Placed> placed = PlaceBeneath(target);
+  if (!placed)
     return nullptr;
   std::string name;
-  int descriptor = CreateTemporary(target, name);
-  if (descriptor < 0)
+  int descriptor = MayReplace(placed->directory, placed->name)
+                       ? CreateTemporary(placed->directory, placed->name, name)
+                       : -1;
+  if (descriptor < 0) {
+    ::close(placed->directory);
     return nullptr;
-  auto *cookie = new WriteCookie{descriptor, name, target};
+  }
+  auto *cookie = new WriteCookie{descriptor, placed->directory, name, placed->name};
   FILE *stream = fopencookie(cookie, "w", {nullptr, CookieWrite, nullptr, CookieCloseWrite});
   if (!stream) {
     ::close(descriptor);
-    ::unlink(name.c_str());
+    unlinkat(placed->directory, name.c_str(), 0);
+    ::close(placed->directory);
     delete cookie;
     return nullptr;
   }
@@ -241,28 +278,45 @@ bool OlderThanProcess(const struct stat &info) {
                                                        info.st_mtim.tv_nsec < processStart.tv_nsec);
 }
 
-// The temporaries of `target` that a killed run left behind.
+// Whether a temporary is being written: its writer holds its lock.
+bool BeingWritten(int directory, const std::string &name) {
+  const int descriptor =
+      openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0)
+    return true;
+  const bool locked = flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+  ::close(descriptor);
+  return locked;
+}
+
+// The temporaries of `target` that a killed run left behind; never one that another
+// player of the same story is writing.
 void RemoveLeftTemporaries(const std::string &target) {
-  const std::filesystem::path path(target);
-  const std::string directory = path.parent_path().string();
-  auto resolvedDirectory = Resolved(directory);
-  if (!resolvedDirectory || !InsideRoot(*resolvedDirectory))
+  std::optional<Placed> placed = PlaceBeneath(target);
+  if (!placed)
     return;
-  const std::string prefix = path.filename().string() + kTemporaryInfix;
-  DIR *dir = opendir(directory.c_str());
-  if (!dir)
+  const int listing = openat(placed->directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR *dir = listing < 0 ? nullptr : fdopendir(listing);
+  if (!dir) {
+    if (listing >= 0)
+      ::close(listing);
+    ::close(placed->directory);
     return;
+  }
+  const std::string prefix = placed->name + kTemporaryInfix;
   while (dirent *entry = readdir(dir)) {
     const std::string entryName = entry->d_name;
     if (entryName.size() != prefix.size() + kTemporarySuffixLength ||
         entryName.compare(0, prefix.size(), prefix) != 0)
       continue;
-    const std::string leftover = directory + "/" + entryName;
     struct stat info;
-    if (lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode) && OlderThanProcess(info))
-      ::unlink(leftover.c_str());
+    if (fstatat(placed->directory, entryName.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && OlderThanProcess(info) &&
+        !BeingWritten(placed->directory, entryName))
+      unlinkat(placed->directory, entryName.c_str(), 0);
   }
   closedir(dir);
+  ::close(placed->directory);
 }
 
 // Once for each file in a run: at start-up for the save file.
@@ -270,6 +324,29 @@ void RemoveLeftTemporariesOnce(const std::string &target) {
   static std::set<std::string> swept;
   if (swept.size() < 4096 && swept.insert(target).second)
     RemoveLeftTemporaries(target);
+}
+
+// The file opened beneath the game directory without being opened for reading: its
+// type is known before anything could wait on it.
+HostFile ReadBeneath(int file, size_t maxBytes) {
+  HostFile read;
+  struct stat info;
+  if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+    read.refusal = FileRefusal::NotRegular;
+    return read;
+  }
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    read.refusal = FileRefusal::TooLarge;
+    return read;
+  }
+  const int descriptor = ReopenForReading(file);
+  if (descriptor < 0) {
+    read.refusal = FileRefusal::Missing;
+    return read;
+  }
+  read.bytes = ReadKnownSize(descriptor, static_cast<size_t>(info.st_size));
+  ::close(descriptor);
+  return read;
 }
 
 } // namespace
@@ -281,25 +358,16 @@ void SetGameDirectory(const std::string &directory) {
 }
 
 HostFile ReadHostFile(const std::string &path, size_t maxBytes) {
-  auto resolved = Resolved(path);
-  if (!resolved)
-    return {std::nullopt, FileRefusal::Missing};
-  if (!InsideRoot(*resolved))
+  const std::optional<std::string> relative = RelativeToRoot(path);
+  if (!relative)
     return {std::nullopt, FileRefusal::Outside};
-  int descriptor =
-      ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
-  if (descriptor < 0)
-    return {std::nullopt, FileRefusal::Missing};
-  HostFile file;
-  struct stat info;
-  if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))
-    file.refusal = FileRefusal::NotRegular;
-  else if (static_cast<uint64_t>(info.st_size) > maxBytes)
-    file.refusal = FileRefusal::TooLarge;
-  else
-    file.bytes = ReadKnownSize(descriptor, static_cast<size_t>(info.st_size));
-  ::close(descriptor);
-  return file;
+  const int file = OpenBeneath(RootDescriptor(), *relative, O_PATH);
+  if (file < 0)
+    return {std::nullopt,
+            errno == ELOOP || errno == EXDEV ? FileRefusal::Outside : FileRefusal::Missing};
+  HostFile read = ReadBeneath(file, maxBytes);
+  ::close(file);
+  return read;
 }
 
 const char *RefusalText(FileRefusal refusal) {

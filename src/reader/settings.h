@@ -13,17 +13,18 @@
 struct Settings {
   Settings(); // the table's defaults
 
-  bool fullscreen;
-  int windowWidth;
-  int windowHeight;
-  int volume; // per cent of the music's full level
-  bool mute;
+  // Zero before the defaults go in, so that a field given no row is never left unset.
+  bool fullscreen{};
+  int windowWidth{};
+  int windowHeight{};
+  int volume{}; // per cent of the music's full level
+  bool mute{};
   std::string soundFont; // empty: the first installed one
-  bool autoAdvance;
-  int autoDelayMs;   // after a page is complete
-  int autoPerCharMs; // more for each character of the page
-  bool faithful;     // the original program's input, no comforts
-  bool pauseUnfocused;
+  bool autoAdvance{};
+  int autoDelayMs{};   // after a page is complete
+  int autoPerCharMs{}; // more for each character of the page
+  bool faithful{};     // the original program's input, no comforts
+  bool pauseUnfocused{};
 
   bool operator==(const Settings &) const = default;
 };

@@ -29,9 +29,9 @@ std::string Number(uint32_t value, int size) {
   return out;
 }
 
-// 1 KB that claims 16384 x 4096 pixels of 8-bit run-length code and ends at once.
-std::string RunLengthBomb() {
-  std::string info = Number(40, 4) + Number(16384, 4) + Number(4096, 4) + Number(1, 2) +
+// 1 KB that claims `width` x 4096 pixels of 8-bit run-length code and ends at once.
+std::string RunLengthBomb(uint32_t width) {
+  std::string info = Number(40, 4) + Number(width, 4) + Number(4096, 4) + Number(1, 2) +
                      Number(8, 2) + Number(1, 4) + Number(2, 4) + Number(0, 4) + Number(0, 4) +
                      Number(256, 4) + Number(0, 4);
   std::string palette(1024, '\0');
@@ -212,7 +212,7 @@ std::vector<HostileCase> Cases() {
          for (int bomb = 0; bomb < 10; ++bomb)
            records += "爆弾 bmp\\bomb.bmp 0 0 0 0 0 E E S 0\n";
          t.story.Write("txt/scn01.txt", Sjis(records + "終わり S 0 0 0 0 0 E E S 0\n"));
-         t.story.Write("bmp/bomb.bmp", RunLengthBomb());
+         t.story.Write("bmp/bomb.bmp", RunLengthBomb(16384));
        },
        std::string(newGame) + turnPage + "state\n",
        [](HostileStoryTest &, const RunResult &result) {
@@ -220,6 +220,22 @@ std::vector<HostileCase> Cases() {
          EXPECT_EQ(state.Str("text"), "終わり");
          // The last picture decoded is still the first page's background.
          EXPECT_EQ(state.Num("lastBitmapWidth"), 800);
+       }},
+      // 32 MB decoded each, within the cap: the picture is decoded once, not at every
+      // record, and a surface made for it clears nothing.
+      {"SkippingAThousandPicturesWithinTheCap",
+       [](HostileStoryTest &t) {
+         std::string records = "飛ばす bmp\\bg1.bmp 1000 0 0 0 0 E E S 0\n";
+         for (int bomb = 0; bomb < 1000; ++bomb)
+           records += "爆弾 bmp\\bomb.bmp 0 0 0 0 0 E E S 0\n";
+         t.story.Write("txt/scn01.txt", Sjis(records + "終わり S 0 0 0 0 0 E E S 0\n"));
+         t.story.Write("bmp/bomb.bmp", RunLengthBomb(4096));
+       },
+       std::string(newGame) + turnPage + "state\n",
+       [](HostileStoryTest &, const RunResult &result) {
+         JsonObject state = result.Only("state");
+         EXPECT_EQ(state.Str("text"), "終わり");
+         EXPECT_EQ(state.Num("lastBitmapWidth"), 4096);
        }},
       {"ReadOnlySave",
        [](HostileStoryTest &t) {

@@ -4,9 +4,9 @@
 
 namespace {
 
-// Surfaces larger than this clear pixels of their own: 8 MB, more than a full screen at
-// any usual size.
-constexpr size_t kMaxSharedBlank = 4 << 20;
+// Surfaces larger than this clear pixels of their own: 32 MB, the largest picture a file
+// decodes to (16M pixels), so that a surface made for any picture costs no clearing.
+constexpr size_t kMaxSharedBlank = 16 << 20;
 
 // Zeros for every blank surface, kept for the run, so that making a surface costs no
 // clearing. Read-only anonymous memory: every page of it is the system's one zero page,

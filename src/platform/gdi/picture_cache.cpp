@@ -15,6 +15,8 @@ bool IsIdle(const Picture &picture) {
 
 // What goes is gone before the caller decodes a picture that was not found.
 std::optional<Picture> PictureCache::Find(const std::string &path, const FileStamp &stamp) {
+  if (std::optional<Picture> watched = FindWatched(path, stamp))
+    return watched;
   auto found = byPath_.find(path);
   if (found != byPath_.end() && !(found->second->stamp == stamp)) {
     Drop(found->second);
@@ -34,8 +36,12 @@ std::optional<Picture> PictureCache::Find(const std::string &path, const FileSta
 void PictureCache::Keep(const std::string &path, const FileStamp &stamp, const Picture &picture) {
   if (auto found = byPath_.find(path); found != byPath_.end())
     Drop(found->second);
-  if (BytesOf(picture) > maxIdleBytes_)
+  watched_.erase(path);
+  if (BytesOf(picture) > maxIdleBytes_) {
+    std::erase_if(watched_, [](const auto &watched) { return watched.second.pixels.expired(); });
+    watched_[path] = {stamp, picture.width, picture.height, picture.pixels};
     return;
+  }
   entries_.push_front({path, stamp, picture, dropped_.count(path) > 0});
   byPath_[path] = entries_.begin();
   DropIdle();
@@ -66,6 +72,19 @@ void PictureCache::DropIdle() {
       entry = Drop(entry);
     }
   }
+}
+
+std::optional<Picture> PictureCache::FindWatched(const std::string &path, const FileStamp &stamp) {
+  auto found = watched_.find(path);
+  if (found == watched_.end())
+    return std::nullopt;
+  const Watched &watched = found->second;
+  std::shared_ptr<const std::vector<uint16_t>> pixels = watched.pixels.lock();
+  if (!pixels || !(watched.stamp == stamp)) {
+    watched_.erase(found);
+    return std::nullopt;
+  }
+  return Picture{watched.width, watched.height, std::move(pixels)};
 }
 
 PictureCache::Entries::iterator PictureCache::Drop(Entries::iterator entry) {

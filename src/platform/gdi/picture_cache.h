@@ -27,14 +27,17 @@ struct Picture {
 // been loaded again, and then within a bound on such pictures' bytes, the least
 // recently used going first: a picture loaded once and let go is mostly never loaded
 // again (a page's background, a fixed picture that the display copied to read its
-// colour key), while one loaded twice is likely to come back (a replayed save).
+// colour key), while one loaded twice is likely to come back (a replayed save). One
+// larger than the bound is only watched: found while something else holds it, never
+// kept alive by the cache. So a skip over records that all name such a picture decodes
+// it once, each record loading it while the last record's surface still holds it.
 class PictureCache {
 public:
   explicit PictureCache(size_t maxIdleBytes) : maxIdleBytes_(maxIdleBytes) {}
 
   // The picture kept for `path`, if it was decoded from a file with this stamp.
   std::optional<Picture> Find(const std::string &path, const FileStamp &stamp);
-  // Replaces whatever was kept for `path`. A picture larger than the bound is not kept.
+  // Replaces whatever was kept for `path`.
   void Keep(const std::string &path, const FileStamp &stamp, const Picture &picture);
   // The bytes of the pictures kept that nothing else holds.
   size_t IdleBytes() const;
@@ -47,16 +50,24 @@ private:
     bool loadedAgain;
   };
   using Entries = std::list<Entry>; // most recently used first
+  struct Watched {
+    FileStamp stamp;
+    int width;
+    int height;
+    std::weak_ptr<const std::vector<uint16_t>> pixels;
+  };
 
   // Idle pictures loaded only once, then the least recently used idle ones beyond the
   // bound.
   void DropIdle();
   Entries::iterator Drop(Entries::iterator entry);
+  std::optional<Picture> FindWatched(const std::string &path, const FileStamp &stamp);
 
   size_t maxIdleBytes_;
   Entries entries_;
   std::unordered_map<std::string, Entries::iterator> byPath_;
-  std::unordered_set<std::string> dropped_; // paths whose picture went when let go
+  std::unordered_set<std::string> dropped_;          // paths whose picture went when let go
+  std::unordered_map<std::string, Watched> watched_; // the pictures larger than the bound
 };
 
 // The run's cache: 4 MB of pictures held by nothing else, some four full-screen ones.

@@ -138,7 +138,7 @@ TEST_F(PictureCacheTest, BlankSurfacesStayBlankWhenAnotherIsWritten) {
   EXPECT_EQ(written->View().pixels[3], 0xBEEF);
   EXPECT_EQ(Pixels(other), std::vector<uint16_t>(20 * 10, 0));
   EXPECT_EQ(Pixels(Blank(40, 30)), std::vector<uint16_t>(40 * 30, 0));
-  EXPECT_EQ(Pixels(Blank(2100, 2000)), std::vector<uint16_t>(2100 * 2000, 0));
+  EXPECT_EQ(Pixels(Blank(4100, 4100)), std::vector<uint16_t>(4100 * 4100, 0));
 }
 
 void DrawText(IDirectDrawSurface7 *surface) {
@@ -211,6 +211,17 @@ uint32_t Blue(int, int) {
   return 0x0000FF;
 }
 
+// Larger than the run's bound: a surface loaded while another holds the picture shares
+// it, as each record of a skip over one picture does.
+TEST_F(PictureCacheTest, PictureLargerThanTheBoundIsSharedWhileASurfaceHoldsIt) {
+  WritePicture("big.bmp", 1500, 1500, Stripes);
+  IDirectDrawSurface7 *held = LoadSurface("big.bmp");
+  IDirectDrawSurface7 *next = LoadSurface("big.bmp");
+  EXPECT_EQ(held->View().pixels, next->View().pixels);
+  EXPECT_EQ(Pixels(next)[1501], Rgb565(Stripes(1, 1)));
+  EXPECT_EQ(Pictures().IdleBytes(), 0u);
+}
+
 // A name is looked up again as the files on disk stand at each load: a spelling that
 // differs in case gives way to an exact one that appears, an exact one that goes gives
 // way to another spelling, and a new game directory has files of its own.
@@ -278,6 +289,28 @@ TEST(PictureCacheBound, PicturesHeldElsewhereStay) {
     cache.Keep(path, stamp, Solid(100, 3));
   EXPECT_TRUE(cache.Find("held", stamp));
   EXPECT_FALSE(cache.Find("f", stamp));
+}
+
+// Larger than the bound: found while held elsewhere, never kept alive by the cache.
+TEST(PictureCacheBound, PictureLargerThanTheBoundIsFoundOnlyWhileHeldElsewhere) {
+  const FileStamp stamp{1, 2, 3, 4, 5, 6, 7};
+  PictureCache cache(2 * 100 * sizeof(uint16_t));
+  std::optional<Picture> held = Solid(201, 5);
+  cache.Keep("huge", stamp, *held);
+  EXPECT_EQ(cache.IdleBytes(), 0u);
+  EXPECT_EQ(cache.Find("huge", stamp)->pixels, held->pixels);
+  const std::weak_ptr<const std::vector<uint16_t>> pixels = held->pixels;
+  held.reset();
+  EXPECT_TRUE(pixels.expired());
+  EXPECT_FALSE(cache.Find("huge", stamp));
+
+  held = Solid(201, 6);
+  cache.Keep("huge", stamp, *held);
+  FileStamp touched = stamp;
+  touched.size += 1;
+  EXPECT_FALSE(cache.Find("huge", touched));
+  cache.Keep("huge", stamp, Solid(100, 7));
+  EXPECT_EQ(cache.Find("huge", stamp)->pixels->at(0), 7) << "a smaller picture replaces it";
 }
 
 TEST(PictureCacheBound, ADifferentStampIsNotAHit) {

@@ -5,9 +5,10 @@
 # no page, Escape asking first, the backlog, the help, auto-advance; the title music and
 # its level through SDL's disk audio driver; full screen on a wide display without a
 # window manager, letterboxed, with a click on a menu item; the volume keys remembered
-# across a restart; and the bad cases: title music the synth cannot time, no display, a directory that is not a story, no
-# sound device, a story without its pictures, a display smaller than the game. The
-# window's pictures are compared with what the scripted runner draws for the same input.
+# across a restart; and the bad cases: title music the synth cannot time, no display, a
+# directory that is not a story, no sound device, a story without its pictures, SIGTERM
+# in a storm of boxes, a display smaller than the game. The window's pictures are
+# compared with what the scripted runner draws for the same input.
 #
 # usage: real_window_test.sh VNPLAYER STORY_DIR ARTIFACT_DIR
 # Exits 77 (skipped) when Xvfb, xdotool, xlogo, python3 or ImageMagick is missing.
@@ -523,6 +524,46 @@ wait_game
 status=$?
 [ "$status" = 0 ] || fail "a story without pictures gave exit status $status"
 [ "$boxes" -ge 1 ] || fail "a story without pictures showed no message"
+
+# --- SIGTERM in a storm of boxes: a skip over 300 missing backgrounds raises 300
+# messages; the program ends within two seconds, exit 0, its save as it was ---
+cp -r "$story" "$work/storm"
+{
+  printf '%s\n' '嵐の前 bmp\sky.bmp 300 0 0 0 0 E E S 0'
+  for _ in $(seq 300); do
+    printf '%s\n' '無い背景 bmp\none.bmp 0 0 0 0 0 E E S 0'
+  done
+  printf '%s\n' '終わり S 0 0 0 0 0 E E S 0'
+} | iconv -f UTF-8 -t CP932 >"$work/storm/txt/scn01.txt"
+mkdir -p "$work/storm/save"
+printf '0 0 bmp\\title.bmp E E midi\\classic.MIDI 0' >"$work/storm/save/save.txt"
+cp "$work/storm/save/save.txt" "$work/storm-save.txt"
+start_game storm "$work/storm" SDL_AUDIODRIVER=dummy
+find_window || no_window "for the storm of boxes" storm
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool mousemove --window "$window" 400 378
+wait_still storm-title || fail "storm: the title did not settle"
+xdotool click 1
+wait_still storm-page "$out/storm-title.png" || fail "storm: the first page did not appear"
+xdotool mousemove --window "$window" 300 200
+sleep 0.3
+xdotool click 1
+wait_still storm-box "$out/storm-page.png" || fail "storm: the skip raised no box"
+legible "$out/storm-box.png" || fail "storm: the first box is not drawn legibly"
+kill -TERM "$game_pid"
+for _ in $(seq 20); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+  fail "storm: SIGTERM did not end the program within two seconds"
+  kill -KILL "$game_pid" 2>/dev/null
+fi
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" = 0 ] || fail "storm: SIGTERM gave exit status $status"
+cmp -s "$work/storm-save.txt" "$work/storm/save/save.txt" || fail "storm: the save changed"
 
 # --- A small display without a sound device: a smaller window, silent, closed by SIGTERM ---
 start_display 640x480

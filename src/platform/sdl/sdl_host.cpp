@@ -219,6 +219,7 @@ void SdlHost::Present(const PixelView &front, bool unchanged) {
 bool SdlHost::Translate(const SDL_Event &event) {
   switch (event.type) {
   case SDL_QUIT:
+    terminating_ = true;
     return RequestClose();
   case SDL_WINDOWEVENT:
     return TranslateWindowEvent(event.window);
@@ -345,6 +346,9 @@ int SdlHost::AskBox(HWND, const char *text, const char *caption, UINT type) {
   if (plain)
     std::fprintf(stderr, "vnplayer: %s: %s\n", captionUtf8.c_str(), Cp932ToUtf8Lossy(text).c_str());
   QuestionDialog dialog(text, caption, withCancel, plain);
+  // Once the system asked the program to end, every box answers as its close would.
+  if (terminating_)
+    return dialog.Input().CloseAnswer();
   if (plain) {
     std::unique_ptr<SdlWindow> own = SdlWindow::OpenPlain(captionUtf8, dialog.Area());
     return own ? RunDialog(dialog, *own, nullptr) : dialog.Input().CloseAnswer();
@@ -389,6 +393,7 @@ std::optional<int> SdlHost::DialogEvent(QuestionDialog &dialog, SdlWindow &windo
   const bool gameWindow = &window == window_.get();
   switch (event.type) {
   case SDL_QUIT:
+    terminating_ = true;
     RequestClose();
     return input.CloseAnswer();
   case SDL_WINDOWEVENT:

@@ -111,6 +111,7 @@ private:
   HostHooks *hooks_ = nullptr;          // the reader comforts, off in faithful play
   bool closePending_ = false;
   bool closePosted_ = false;
+  bool terminating_ = false; // SIGTERM or SIGINT came: no box waits for an answer
   bool musicAsked_ = false;
   bool stillFrame_ = false; // the last frame presented what was on screen, and no input since
 };

@@ -50,8 +50,9 @@ const char *RefusalText(FileRefusal refusal);
 // goes to a new temporary file in the same directory (which must lie inside the game
 // directory) that replaces the old file only when it is closed after every byte was
 // written, so that a failed or interrupted write never loses the old file; a read-only
-// file is not replaced. The first open of a name removes the temporaries of that name
-// left by a run that was killed before this one started.
+// file is not replaced, and one this run could not read (too large, or not to be opened)
+// is renamed `NAME.bad-YYYYMMDD-HHMMSS` first. The first open of a name removes the
+// temporaries of that name left by a run that was killed before this one started.
 FILE *OpenGameFile(const char *name, const char *mode, size_t maxBytes = kMaxScenarioFileBytes);
 
 // Called by the loaders of pictures and music: the whole file, or nothing.

@@ -69,6 +69,23 @@ std::map<std::string, uintmax_t> Listing(const std::string &directory) {
   return entries;
 }
 
+// A save the game would read but for its size: 65,537 bytes.
+std::string OversizedSave() {
+  std::string save = "3 0 bmp\\title.bmp E E midi\\classic.MIDI 0";
+  return save + std::string(65537 - save.size(), ' ');
+}
+
+// The names in `directory` of the files set aside: `save.txt.bad-YYYYMMDD-HHMMSS`.
+std::vector<std::string> SetAside(const std::string &directory) {
+  std::vector<std::string> names;
+  for (const auto &entry : fs::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("save.txt.bad-") && name.size() == 28)
+      names.push_back(name);
+  }
+  return names;
+}
+
 bool Opened(const RunResult &result, const std::string &name, bool found) {
   for (const JsonObject &open : result.Events("open"))
     if (open.Str("name") == name && (open.Raw("found") == "true") == found)
@@ -126,8 +143,9 @@ std::vector<HostileCase> Cases() {
        }},
       {"FifoAsSaveFile", [](HostileStoryTest &t) { t.Fifo("save/save.txt"); }, "frames 2\n",
        [](HostileStoryTest &t, const RunResult &) {
-         // The default save takes its place: the FIFO was no save.
+         // The default save takes its place: the FIFO held no save to keep.
          EXPECT_TRUE(fs::is_regular_file(t.In("save/save.txt")));
+         EXPECT_TRUE(SetAside(t.In("save")).empty());
        }},
       {"FifoAsFixedPicture", [](HostileStoryTest &t) { t.Fifo("bmp/MW.bmp"); }, "frames 2\n",
        [](HostileStoryTest &, const RunResult &result) {
@@ -170,6 +188,19 @@ std::vector<HostileCase> Cases() {
       {"SparseTerabyteSave", [](HostileStoryTest &t) { t.Sparse("save/save.txt"); }, "frames 2\n",
        [](HostileStoryTest &t, const RunResult &) {
          EXPECT_LT(fs::file_size(t.In("save/save.txt")), 100u);
+         EXPECT_EQ(SetAside(t.In("save")).size(), 1u);
+       }},
+      {"SaveOverTheCap",
+       [](HostileStoryTest &t) { t.story.Write("save/save.txt", OversizedSave()); }, "frames 2\n",
+       [](HostileStoryTest &t, const RunResult &result) {
+         // Set aside under a dated name before the default takes its place.
+         EXPECT_LT(fs::file_size(t.In("save/save.txt")), 100u);
+         const std::vector<std::string> aside = SetAside(t.In("save"));
+         ASSERT_EQ(aside.size(), 1u);
+         EXPECT_EQ(t.story.Read("save/" + aside[0]), OversizedSave());
+         EXPECT_NE(result.errors.find("is too large to read: kept as " + aside[0] + "\n"),
+                   std::string::npos)
+             << result.errors;
        }},
       {"SaveFolderLinkedOutside", [](HostileStoryTest &t) { t.LinkOut("save", ""); },
        std::string(newGame) + saveQuestionOk,
@@ -264,8 +295,10 @@ std::vector<HostileCase> Cases() {
        }},
       {"SaveFileIsADirectory",
        [](HostileStoryTest &t) { fs::create_directories(t.In("save/save.txt")); }, "frames 2\n",
-       [](HostileStoryTest &, const RunResult &result) {
+       [](HostileStoryTest &t, const RunResult &result) {
          EXPECT_TRUE(BoxSays(result, notCreated));
+         EXPECT_TRUE(fs::is_directory(t.In("save/save.txt")));
+         EXPECT_TRUE(SetAside(t.In("save")).empty());
        }},
       // Under the sanitizers: the sums wrap without undefined behaviour.
       {"SavedFileIndexAtIntMax",

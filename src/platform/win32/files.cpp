@@ -21,6 +21,7 @@
 #include "platform/host.h"
 #include "platform/win32/beneath.h"
 #include "platform/win32/folder_index.h"
+#include "platform/win32/unread_files.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ int CookieCloseWrite(void *cookie) {
   auto *out = static_cast<WriteCookie *>(cookie);
   bool ok = !out->failed && fsync(out->descriptor) == 0;
   ok = ::close(out->descriptor) == 0 && ok;
-  ok = ok &&
+  ok = ok && SetAsideUnreadFile(out->directory, out->target) &&
        renameat(out->directory, out->temporary.c_str(), out->directory, out->target.c_str()) == 0;
   if (!ok)
     unlinkat(out->directory, out->temporary.c_str(), 0);
@@ -425,8 +426,10 @@ FILE *OpenGameFile(const char *name, const char *mode, size_t maxBytes) {
     RemoveLeftTemporariesOnce(*path);
   FILE *stream = nullptr;
   if (path && mode && mode[0] == 'r') {
-    if (auto bytes = ReadHostFile(*path, maxBytes).bytes)
-      stream = OpenTextRead(std::move(*bytes));
+    HostFile file = ReadHostFile(*path, maxBytes);
+    NoteRead(*path, file.refusal);
+    if (file.bytes)
+      stream = OpenTextRead(std::move(*file.bytes));
   } else if (path && mode && mode[0] == 'w') {
     stream = OpenAtomicWrite(*path);
   }

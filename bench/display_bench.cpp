@@ -99,10 +99,12 @@ IDirectDrawSurface7 *LoadSurface(Display &display, const char *name) {
 // A picture file in a game directory of its own, last written `secondsAgo` ago.
 class PictureFile {
 public:
-  PictureFile(int width, int height) {
-    dir_.Write("pic.bmp", EncodeBmp24(width, height, [](int x, int y) {
-                 return static_cast<uint32_t>(x * 0x010203 ^ y * 0x030201);
-               }));
+  PictureFile(int width, int height)
+      : PictureFile(EncodeBmp24(width, height, [](int x, int y) {
+          return static_cast<uint32_t>(x * 0x010203 ^ y * 0x030201);
+        })) {}
+  explicit PictureFile(const std::string &bytes) {
+    dir_.Write("pic.bmp", bytes);
     SetGameDirectory(dir_.path());
     InstallHost(&host_);
     WrittenAgo(60);
@@ -161,5 +163,27 @@ void LoadKeptCharacterAndKey404x572(benchmark::State &state) {
   }
 }
 BENCHMARK(LoadKeptCharacterAndKey404x572)->Unit(benchmark::kMicrosecond);
+
+// Record after record naming one picture of the largest size decoded (32 MB), a short
+// file of 8-bit runs, as a skip loads them: each while the last record's surface still
+// holds the picture.
+void SkipRecordOver4096x4096Picture(benchmark::State &state) {
+  BmpLayout layout;
+  layout.width = layout.height = 4096;
+  layout.bitsPerPixel = 8;
+  layout.compression = BmpCompression::Rle8;
+  layout.palette = {0x000000, 0x336699};
+  layout.value = [](int x, int y) { return static_cast<uint32_t>((x ^ y) >> 9 & 1); };
+  PictureFile file(EncodeBmp(layout));
+  Display display;
+  IDirectDrawSurface7 *held = LoadSurface(display, "pic.bmp");
+  for (auto _ : state) {
+    IDirectDrawSurface7 *next = LoadSurface(display, "pic.bmp");
+    held->Release();
+    held = next;
+  }
+  held->Release();
+}
+BENCHMARK(SkipRecordOver4096x4096Picture)->Unit(benchmark::kMicrosecond);
 
 } // namespace

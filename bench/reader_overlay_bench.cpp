@@ -29,7 +29,7 @@ void Paint(benchmark::State &state, bool backlog) {
   reader.Handle(ReaderInput::AutoKey, 0, 0);
   if (backlog)
     reader.Handle(ReaderInput::PageUp, 0, 0);
-  OverlayPainter painter;
+  OverlayPainter painter({});
   for (auto _ : state)
     benchmark::DoNotOptimize(painter.Paint(view, reader).pixels);
 }

@@ -1,26 +1,17 @@
 #include "app/desktop_comforts.h"
 
+#include "app/desktop_keys.h"
 #include "app/reader_input.h"
 #include "platform/dinput.h"
 #include "platform/win32.h"
 #include "reader/game_snapshot.h"
 
-DesktopComforts::DesktopComforts(SdlHost &host, AutoTiming timing, bool autoOn,
+DesktopComforts::DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn,
                                  std::function<void(bool on)> autoToggled)
-    : host_(host), reader_(timing, autoOn), autoToggled_(std::move(autoToggled)) {
-  // Without a gamepad driver the keyboard and mouse are all there is.
-  padsOn_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-}
-
-DesktopComforts::~DesktopComforts() {
-  for (SDL_GameController *pad : pads_)
-    SDL_GameControllerClose(pad);
-  if (padsOn_)
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-}
+    : host_(host), reader_(timing, autoOn), autoToggled_(std::move(autoToggled)),
+      painter_(DesktopHelp()) {}
 
 bool DesktopComforts::TakeEvent(const SDL_Event &event) {
-  WatchPads(event);
   const std::optional<ReaderEvent> input = ReaderEventFor(event);
   if (!input)
     return false;
@@ -34,36 +25,18 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
     return true;
   // As the right button asks it, in the game's own question.
   case ReaderAnswer::AskLeave:
-    PostToGame(WM_RBUTTONDOWN, 0, 0);
+    host_.PostToGame(WM_RBUTTONDOWN, 0, 0);
     return true;
   // The game hears of the move at once, and the system's pointer shows it.
   case ReaderAnswer::MovePointer:
-    PostToGame(WM_MOUSEMOVE, action.x, action.y);
+    host_.PostToGame(WM_MOUSEMOVE, action.x, action.y);
     host_.MovePointer(action.x, action.y);
     return true;
   case ReaderAnswer::Click:
-    PostToGame(WM_LBUTTONDOWN, 0, 0);
+    host_.PostToGame(WM_LBUTTONDOWN, 0, 0);
     return true;
   }
   return false;
-}
-
-void DesktopComforts::PostToGame(UINT message, int x, int y) {
-  if (HWND window = MainHostWindow())
-    PostMessageA(window, message, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
-}
-
-// Pads plugged in before the start are announced as added too.
-void DesktopComforts::WatchPads(const SDL_Event &event) {
-  if (event.type == SDL_CONTROLLERDEVICEADDED) {
-    if (SDL_GameController *pad = SDL_GameControllerOpen(event.cdevice.which))
-      pads_.push_back(pad);
-  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
-    SDL_GameController *gone = SDL_GameControllerFromInstanceID(event.cdevice.which);
-    std::erase(pads_, gone);
-    if (gone)
-      SDL_GameControllerClose(gone);
-  }
 }
 
 void DesktopComforts::AdjustKeys(BYTE keys[256]) {

@@ -1,21 +1,18 @@
-// The reader comforts wired to the desktop host through its hooks.
+// The reader comforts wired to the desktop host through its comfort hooks.
 #pragma once
 
 #include <functional>
-#include <vector>
 
-#include "platform/sdl/host_hooks.h"
-#include "platform/sdl/sdl_host.h"
+#include "platform/sdl/desktop_hooks.h"
 #include "reader/game_snapshot.h"
 #include "reader/overlay_painter.h"
 #include "reader/reader.h"
 
-class DesktopComforts : public HostHooks {
+class DesktopComforts : public ComfortHooks {
 public:
   // `autoToggled` hears of each change the A key makes to auto-advance.
-  DesktopComforts(SdlHost &host, AutoTiming timing, bool autoOn,
+  DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn,
                   std::function<void(bool on)> autoToggled);
-  ~DesktopComforts() override;
   DesktopComforts(const DesktopComforts &) = delete;
   DesktopComforts &operator=(const DesktopComforts &) = delete;
 
@@ -31,16 +28,11 @@ public:
   uint32_t QuietFor() override { return gameStill_ ? reader_.QuietFor(SDL_GetTicks()) : 0; }
 
 private:
-  void PostToGame(UINT message, int x, int y);
-  void WatchPads(const SDL_Event &event);
-
-  SdlHost &host_;
+  ComfortHost &host_;
   Reader reader_;
   std::function<void(bool on)> autoToggled_;
   OverlayPainter painter_;
   uint64_t drawn_ = 0; // the reader's revision last drawn
   GameStateWatch watch_;
   bool gameStill_ = false; // the last frame changed nothing of the game
-  bool padsOn_ = false;
-  std::vector<SDL_GameController *> pads_;
 };

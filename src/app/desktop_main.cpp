@@ -1,9 +1,10 @@
 #include "app/desktop_main.h"
 
 #include <cstdio>
-#include <optional>
+#include <memory>
 
 #include "app/desktop_comforts.h"
+#include "app/desktop_keys.h"
 #include "app/desktop_settings.h"
 #include "core/win_main.h"
 #include "platform/dmusic/soundfont.h"
@@ -15,47 +16,31 @@
 
 namespace {
 
-std::optional<VolumeKey> VolumeKeyFor(const SDL_Keysym &key) {
-  // A Japanese keyboard's + is Shift and its ; key.
-  if (key.sym == SDLK_SEMICOLON && (key.mod & KMOD_SHIFT))
-    return VolumeKey::Louder;
-  switch (key.sym) {
-  case SDLK_PLUS:
-  case SDLK_EQUALS:
-  case SDLK_KP_PLUS:
-    return VolumeKey::Louder;
-  case SDLK_MINUS:
-  case SDLK_KP_MINUS:
-    return VolumeKey::Softer;
-  case SDLK_m:
-    return VolumeKey::Mute;
-  default:
-    return std::nullopt;
-  }
+MusicLevel MusicLevelOf(SoundLevel level) {
+  return {SampleGain(level), level.volume, level.mute};
 }
 
-} // namespace
+DesktopOptions HostOptions(const Settings &settings, SoundLevel level) {
+  return {!settings.fullscreen,
+          {settings.windowWidth, settings.windowHeight},
+          settings.pauseUnfocused,
+          MusicLevelOf(level).gain,
+          DesktopHostKeys()};
+}
 
-int RunDesktop(const CommandLine &line, const std::string &gameDirectory) {
-  PrepareFontMatching();
-  RememberedSettings remembered;
-  const Settings settings = WithCommandLine(remembered.Stored(), line);
-  PreferSoundFont(settings.soundFont);
-  SoundLevel level{settings.volume, settings.mute};
-  SdlHost *hostOfHooks = nullptr;
-  DesktopHooks hooks;
-  hooks.key = [&](const SDL_Keysym &key) {
+// The volume keys and the window, remembered as the player leaves them.
+AlwaysHooks Remembering(RememberedSettings &remembered, SoundLevel &level) {
+  AlwaysHooks hooks;
+  hooks.musicKey = [&](const SDL_Keysym &key) -> std::optional<MusicLevel> {
     const std::optional<VolumeKey> volumeKey = VolumeKeyFor(key);
-    if (!volumeKey || !hostOfHooks)
-      return false;
+    if (!volumeKey)
+      return std::nullopt;
     level = AfterVolumeKey(level, *volumeKey);
-    hostOfHooks->SetMusicGain(SampleGain(level));
-    hostOfHooks->ShowVolume(level.volume, level.mute);
     remembered.Remember([&](Settings &stored) {
       stored.volume = level.volume;
       stored.mute = level.mute;
     });
-    return true;
+    return MusicLevelOf(level);
   };
   hooks.fullScreenToggled = [&](bool fullScreen) {
     remembered.Remember([&](Settings &stored) { stored.fullscreen = fullScreen; });
@@ -66,26 +51,37 @@ int RunDesktop(const CommandLine &line, const std::string &gameDirectory) {
       stored.windowHeight = size.height;
     });
   };
-  SdlHost host({!settings.fullscreen,
-                {settings.windowWidth, settings.windowHeight},
-                settings.pauseUnfocused},
-               gameDirectory, std::move(hooks));
-  hostOfHooks = &host;
-  host.SetMusicGain(SampleGain(level));
+  return hooks;
+}
+
+// Nothing in faithful play.
+ComfortsMaker Comforts(const Settings &settings, RememberedSettings &remembered) {
+  if (settings.faithful)
+    return {};
+  const AutoTiming timing{static_cast<uint32_t>(settings.autoDelayMs),
+                          static_cast<uint32_t>(settings.autoPerCharMs)};
+  const bool autoOn = settings.autoAdvance;
+  return [&remembered, timing, autoOn](ComfortHost &host) {
+    return std::make_unique<DesktopComforts>(host, timing, autoOn, [&remembered](bool on) {
+      remembered.Remember([on](Settings &stored) { stored.autoAdvance = on; });
+    });
+  };
+}
+
+} // namespace
+
+int RunDesktop(const CommandLine &line, const std::string &gameDirectory) {
+  PrepareFontMatching();
+  RememberedSettings remembered;
+  const Settings settings = WithCommandLine(remembered.Stored(), line);
+  PreferSoundFont(settings.soundFont);
+  SoundLevel level{settings.volume, settings.mute};
+  SdlHost host(HostOptions(settings, level), gameDirectory, Remembering(remembered, level),
+               Comforts(settings, remembered));
   std::string reason;
   if (!host.Start(reason)) {
     std::fprintf(stderr, "vnplayer: no display available (%s)\n", reason.c_str());
     return 1;
-  }
-  // Made once the host has SDL's video: it draws with the game's fonts.
-  std::optional<DesktopComforts> comforts;
-  if (!settings.faithful) {
-    const AutoTiming timing{static_cast<uint32_t>(settings.autoDelayMs),
-                            static_cast<uint32_t>(settings.autoPerCharMs)};
-    comforts.emplace(host, timing, settings.autoAdvance, [&](bool on) {
-      remembered.Remember([on](Settings &stored) { stored.autoAdvance = on; });
-    });
-    host.SetHooks(&*comforts);
   }
   InstallHost(&host);
   char commandLine[] = "";

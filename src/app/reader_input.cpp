@@ -1,41 +1,16 @@
 #include "app/reader_input.h"
 
+#include "app/desktop_keys.h"
+
 namespace {
 
+// Keys with no row of their own are still the reader's, but for the desktop's own.
 std::optional<ReaderInput> PressOf(SDL_Scancode scancode) {
-  switch (scancode) {
-  case SDL_SCANCODE_RETURN:
-    return ReaderInput::Enter;
-  case SDL_SCANCODE_SPACE:
-    return ReaderInput::Space;
-  case SDL_SCANCODE_PAGEDOWN:
-    return ReaderInput::PageDown;
-  case SDL_SCANCODE_DOWN:
-    return ReaderInput::Down;
-  case SDL_SCANCODE_PAGEUP:
-    return ReaderInput::PageUp;
-  case SDL_SCANCODE_UP:
-    return ReaderInput::Up;
-  case SDL_SCANCODE_LEFT:
-    return ReaderInput::Left;
-  case SDL_SCANCODE_RIGHT:
-    return ReaderInput::Right;
-  case SDL_SCANCODE_LCTRL:
-  case SDL_SCANCODE_RCTRL:
-    return ReaderInput::CtrlDown;
-  case SDL_SCANCODE_ESCAPE:
-    return ReaderInput::Escape;
-  case SDL_SCANCODE_A:
-    return ReaderInput::AutoKey;
-  case SDL_SCANCODE_F1:
-    return ReaderInput::HelpKey;
-  // The desktop's own keys.
-  case SDL_SCANCODE_F11:
-  case SDL_SCANCODE_F12:
+  if (const std::optional<ReaderInput> input = ReaderInputFor({KeyInput::Kind::Scancode, scancode}))
+    return input;
+  if (IsDesktopKey(scancode))
     return std::nullopt;
-  default:
-    return ReaderInput::OtherKey;
-  }
+  return ReaderInput::OtherKey;
 }
 
 std::optional<ReaderEvent> KeyEvent(const SDL_KeyboardEvent &key) {
@@ -54,33 +29,18 @@ std::optional<ReaderEvent> KeyEvent(const SDL_KeyboardEvent &key) {
   return ReaderEvent{*press, scancode};
 }
 
-// A = Enter, B = the backlog, Start = the help, the d-pad = the arrows.
-std::optional<ReaderInput> ButtonPressOf(Uint8 button) {
-  switch (button) {
-  case SDL_CONTROLLER_BUTTON_A:
-    return ReaderInput::Enter;
-  case SDL_CONTROLLER_BUTTON_B:
-    return ReaderInput::BacklogButton;
-  case SDL_CONTROLLER_BUTTON_START:
-    return ReaderInput::HelpKey;
-  case SDL_CONTROLLER_BUTTON_DPAD_UP:
-    return ReaderInput::Up;
-  case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-    return ReaderInput::Down;
-  case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-    return ReaderInput::Left;
-  case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-    return ReaderInput::Right;
-  default:
+std::optional<ReaderEvent> WithNoKey(std::optional<ReaderInput> input) {
+  if (!input)
     return std::nullopt;
-  }
+  return ReaderEvent{*input, 0};
 }
 
 // Told apart from every scancode.
 constexpr int kButtonKeyBase = SDL_NUM_SCANCODES;
 
 std::optional<ReaderEvent> ButtonEvent(const SDL_ControllerButtonEvent &button) {
-  const std::optional<ReaderInput> press = ButtonPressOf(button.button);
+  const std::optional<ReaderInput> press =
+      ReaderInputFor({KeyInput::Kind::PadButton, button.button});
   if (!press)
     return std::nullopt;
   const int key = kButtonKeyBase + button.button;
@@ -107,14 +67,10 @@ std::optional<ReaderEvent> ReaderEventFor(const SDL_Event &event) {
         event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
     if (away == 0)
       return std::nullopt;
-    return ReaderEvent{away > 0 ? ReaderInput::WheelUp : ReaderInput::WheelDown, 0};
+    return WithNoKey(ReaderInputFor({KeyInput::Kind::Wheel, away > 0 ? 1 : -1}));
   }
   case SDL_MOUSEBUTTONDOWN:
-    if (event.button.button == SDL_BUTTON_LEFT)
-      return ReaderEvent{ReaderInput::Click, 0};
-    if (event.button.button == SDL_BUTTON_RIGHT)
-      return ReaderEvent{ReaderInput::RightClick, 0};
-    return std::nullopt;
+    return WithNoKey(ReaderInputFor({KeyInput::Kind::Mouse, event.button.button}));
   case SDL_WINDOWEVENT:
     if (event.window.event == SDL_WINDOWEVENT_CLOSE)
       return ReaderEvent{ReaderInput::Close, 0};

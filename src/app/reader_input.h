@@ -13,5 +13,5 @@ struct ReaderEvent {
 };
 
 // Nothing for an event the reader has no word for (window changes, the desktop's own
-// keys F11 and F12).
+// keys F11 and F12). Which is which is the desktop's key table (app/desktop_keys.h).
 std::optional<ReaderEvent> ReaderEventFor(const SDL_Event &event);

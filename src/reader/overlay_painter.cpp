@@ -4,7 +4,6 @@
 
 #include "display/screen_layout.h"
 #include "platform/encoding.h"
-#include "reader/help_text.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ HFONT GameFont(int height) {
 
 } // namespace
 
-OverlayPainter::OverlayPainter() {
+OverlayPainter::OverlayPainter(std::span<const HelpLine> help) : help_(help) {
   DirectDrawCreateEx(nullptr, reinterpret_cast<void **>(&directDraw_), IID_IDirectDraw7, nullptr);
   if (directDraw_) {
     DDSURFACEDESC2 desc{};
@@ -131,7 +130,7 @@ void OverlayPainter::PaintBacklog(const Reader &reader) {
 void OverlayPainter::PaintHelp() {
   Darken(0, 0, kPictureWidth, kPictureHeight, 2);
   int y = 24;
-  for (const HelpLine &line : kHelpLines) {
+  for (const HelpLine &line : help_) {
     Text(smallFont_, kWhite, 48, y, Cp932(line.keys), true);
     Text(smallFont_, kWhite, 250, y, Cp932(line.japanese), true);
     Text(smallFont_, kWhite, 530, y, Cp932(line.english), true);

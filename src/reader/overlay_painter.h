@@ -4,16 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/ddraw.h"
 #include "platform/gdi.h"
 #include "platform/host.h"
+#include "reader/help_text.h"
 #include "reader/reader.h"
 
 class OverlayPainter {
 public:
-  OverlayPainter();
+  // `help`: the lines the help shows, UTF-8, kept.
+  explicit OverlayPainter(std::span<const HelpLine> help);
   ~OverlayPainter();
   OverlayPainter(const OverlayPainter &) = delete;
   OverlayPainter &operator=(const OverlayPainter &) = delete;
@@ -32,6 +35,7 @@ private:
   void PaintAutoMark();
   void PaintNotice(const std::string &utf8);
 
+  std::span<const HelpLine> help_;
   IDirectDraw7 *directDraw_ = nullptr;
   IDirectDrawSurface7 *surface_ = nullptr;
   HFONT pageFont_ = nullptr;

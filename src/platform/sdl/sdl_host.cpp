@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/encoding.h"
-#include "platform/sdl/key_map.h"
 #include "platform/sdl/question_dialog.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/video_drivers.h"
@@ -21,9 +20,11 @@ SdlHost::Video::~Video() {
 }
 
 SdlHost::SdlHost(const DesktopOptions &options, const std::string &gameDirectory,
-                 DesktopHooks hooks)
-    : options_(options), desktop_(std::move(hooks)),
-      gameDirectory_(std::filesystem::absolute(gameDirectory).lexically_normal().string()) {}
+                 AlwaysHooks always, ComfortsMaker makeComforts)
+    : options_(options), always_(std::move(always)), makeComforts_(std::move(makeComforts)),
+      gameDirectory_(std::filesystem::absolute(gameDirectory).lexically_normal().string()) {
+  audio_.SetGain(options_.musicGain);
+}
 
 bool SdlHost::Start(std::string &reason) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -45,6 +46,10 @@ bool SdlHost::Start(std::string &reason) {
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
     reason = "no X11 or Wayland display; SDL found only its " + driver + " driver";
     return false;
+  }
+  if (makeComforts_) {
+    comforts_ = makeComforts_(*this);
+    pads_.Start();
   }
   return true;
 }
@@ -79,8 +84,8 @@ void SdlHost::Idle() {
   // is taken in with one look at the display connection instead of one per wake-up.
   if (const uint64_t wait = pacer_.WaitBefore(SDL_GetTicks64()))
     SDL_Delay(static_cast<Uint32>(wait));
-  if (hooks_) {
-    hooks_->FrameEnded();
+  if (comforts_) {
+    comforts_->FrameEnded();
     SleepWhileQuiet();
   }
   // Messages go first; the frame runs on the next call.
@@ -96,7 +101,7 @@ void SdlHost::Idle() {
 void SdlHost::SleepWhileQuiet() {
   if (!Quiet())
     return;
-  if (const uint32_t quiet = hooks_->QuietFor())
+  if (const uint32_t quiet = comforts_->QuietFor())
     SDL_WaitEventTimeout(nullptr, static_cast<int>(quiet));
 }
 
@@ -114,27 +119,32 @@ bool SdlHost::TakeEvents() {
   bool posted = false;
   while (SDL_PollEvent(&event)) {
     stillFrame_ = false;
-    if (!hooks_ || !hooks_->TakeEvent(event))
+    if (!comforts_ || !ComfortsTake(event))
       posted |= Translate(event);
   }
   return posted;
 }
 
+bool SdlHost::ComfortsTake(const SDL_Event &event) {
+  pads_.Watch(event);
+  return comforts_->TakeEvent(event);
+}
+
 void SdlHost::Hold() {
-  if (!hooks_)
+  if (!comforts_)
     return;
   // A close request of the system (SIGTERM) goes to the game at once.
-  while (hooks_->HoldsGame() && !closePosted_) {
+  while (comforts_->HoldsGame() && !closePosted_) {
     stillFrame_ = false;
     RefreshOverlay();
     SDL_Event event;
-    // Woken now and then, for what the hooks show changing with time.
+    // Woken now and then, for what the comforts show changing with time.
     if (!SDL_WaitEventTimeout(&event, 50))
       continue;
     do {
-      if (!hooks_->TakeEvent(event))
+      if (!ComfortsTake(event))
         HeldEvent(event);
-    } while (hooks_->HoldsGame() && !closePosted_ && SDL_PollEvent(&event));
+    } while (comforts_->HoldsGame() && !closePosted_ && SDL_PollEvent(&event));
   }
   RefreshOverlay();
 }
@@ -155,9 +165,9 @@ void SdlHost::HeldEvent(const SDL_Event &event) {
 }
 
 void SdlHost::RefreshOverlay() {
-  if (!hooks_ || !window_ || !window_->HasShown() || !hooks_->OverlayChanged())
+  if (!comforts_ || !window_ || !window_->HasShown() || !comforts_->OverlayChanged())
     return;
-  const PixelView over = hooks_->DrawOver(window_->Shown());
+  const PixelView over = comforts_->DrawOver(window_->Shown());
   if (over.pixels)
     window_->ShowOver(over);
   else
@@ -179,8 +189,8 @@ void SdlHost::DetachAudio() {
 }
 
 void SdlHost::OnFileOpen(const char *name, bool) {
-  if (hooks_)
-    hooks_->FileOpened(name);
+  if (comforts_)
+    comforts_->FileOpened(name);
 }
 
 void SdlHost::OpenAudioOnceHeard() {
@@ -193,23 +203,23 @@ void SdlHost::OpenAudioOnceHeard() {
 void SdlHost::ReadKeys(BYTE keys[256]) {
   int count = 0;
   const Uint8 *state = SDL_GetKeyboardState(&count);
-  MapKeyLevels(state, HasFocus() ? count : 0, keys);
-  if (hooks_)
-    hooks_->AdjustKeys(keys);
+  MapKeyLevels(options_.keys, state, HasFocus() ? count : 0, keys);
+  if (comforts_)
+    comforts_->AdjustKeys(keys);
 }
 
 void SdlHost::Present(const PixelView &front, bool unchanged) {
   stillFrame_ = unchanged;
   if (!window_)
     return;
-  if (!hooks_) {
+  if (!comforts_) {
     window_->Show(front, unchanged);
     return;
   }
   // The same picture under the same overlay, or under none: nothing to show anew.
-  if (unchanged && window_->HasShown() && !hooks_->OverlayChanged())
+  if (unchanged && window_->HasShown() && !comforts_->OverlayChanged())
     return;
-  const PixelView over = hooks_->DrawOver(front);
+  const PixelView over = comforts_->DrawOver(front);
   if (over.pixels)
     window_->ShowWith(front, over);
   else
@@ -272,8 +282,8 @@ void SdlHost::FocusChanged(bool focused) {
 }
 
 void SdlHost::WindowResized() {
-  if (desktop_.windowResized && window_ && !window_->FullScreen())
-    desktop_.windowResized(window_->WindowSize());
+  if (always_.windowResized && window_ && !window_->FullScreen())
+    always_.windowResized(window_->WindowSize());
 }
 
 bool SdlHost::Post(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -286,6 +296,10 @@ bool SdlHost::PostPointer(UINT message, int windowX, int windowY) {
     return false;
   const PicturePoint point = window_->ToPicture(windowX, windowY);
   return Post(message, 0, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+}
+
+void SdlHost::PostToGame(UINT message, int x, int y) {
+  Post(message, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
 }
 
 void SdlHost::MovePointer(int x, int y) {
@@ -313,14 +327,19 @@ void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window
                                const PixelView &onScreen) {
   if (event.repeat)
     return;
-  if (desktop_.key && desktop_.key(event.keysym))
-    return;
-  switch (DesktopKeyFor(event.keysym.scancode)) {
+  if (always_.musicKey) {
+    if (const std::optional<MusicLevel> level = always_.musicKey(event.keysym)) {
+      audio_.SetGain(level->gain);
+      ShowVolume(level->volume, level->mute);
+      return;
+    }
+  }
+  switch (DesktopKeyFor(options_.keys, event.keysym.scancode)) {
   case DesktopKey::ToggleFullScreen:
     if (&window == window_.get()) {
       window.ToggleFullScreen();
-      if (desktop_.fullScreenToggled)
-        desktop_.fullScreenToggled(window.FullScreen());
+      if (always_.fullScreenToggled)
+        always_.fullScreenToggled(window.FullScreen());
     }
     return;
   case DesktopKey::Screenshot:
@@ -328,8 +347,8 @@ void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window
       return;
     if (const std::optional<std::string> path = SaveScreenshot(gameDirectory_, onScreen)) {
       std::fprintf(stderr, "vnplayer: screenshot %s\n", path->c_str());
-      if (hooks_)
-        hooks_->Notify(*path);
+      if (comforts_)
+        comforts_->Notify(*path);
     } else
       std::fprintf(stderr, "vnplayer: cannot write a screenshot in %s/screenshots\n",
                    gameDirectory_.c_str());
@@ -363,8 +382,8 @@ int SdlHost::AskBox(HWND, const char *text, const char *caption, UINT type) {
   const int answer = RunDialog(dialog, *window_, &behind);
   window_->Uncover();
   PostPointerWhereItIs();
-  if (hooks_)
-    hooks_->QuestionAnswered();
+  if (comforts_)
+    comforts_->QuestionAnswered();
   return answer;
 }
 
@@ -426,15 +445,15 @@ std::optional<int> SdlHost::DialogEvent(QuestionDialog &dialog, SdlWindow &windo
   case SDL_KEYDOWN:
     HandleDesktopKey(event.key, window, shown);
     if (!event.key.repeat)
-      input.KeyPressed(DialogKeyFor(event.key.keysym.scancode));
+      input.KeyPressed(DialogKeyFor(options_.keys, event.key.keysym.scancode));
     return std::nullopt;
   case SDL_KEYUP:
-    return input.KeyReleased(DialogKeyFor(event.key.keysym.scancode));
+    return input.KeyReleased(DialogKeyFor(options_.keys, event.key.keysym.scancode));
   case SDL_CONTROLLERBUTTONDOWN:
-    input.KeyPressed(DialogKeyForButton(event.cbutton.button));
+    input.KeyPressed(DialogKeyForButton(options_.keys, event.cbutton.button));
     return std::nullopt;
   case SDL_CONTROLLERBUTTONUP:
-    return input.KeyReleased(DialogKeyForButton(event.cbutton.button));
+    return input.KeyReleased(DialogKeyForButton(options_.keys, event.cbutton.button));
   default:
     return std::nullopt;
   }

@@ -13,8 +13,10 @@
 
 #include "platform/host.h"
 #include "platform/sdl/audio_output.h"
+#include "platform/sdl/desktop_hooks.h"
 #include "platform/sdl/frame_pacer.h"
-#include "platform/sdl/host_hooks.h"
+#include "platform/sdl/game_pads.h"
+#include "platform/sdl/key_map.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/volume_overlay.h"
 
@@ -24,34 +26,19 @@ struct DesktopOptions {
   bool windowed = false;
   PixelSize windowSize = kGamePicture;
   bool pauseUnfocused = false; // the music holds while another window has the focus
+  double musicGain = 1;        // the factor on the music's samples
+  HostKeys keys;
 };
 
-// What the desktop around the host is told of and may take over.
-struct DesktopHooks {
-  // A key pressed that the game does not read; true when the hook used it.
-  std::function<bool(const SDL_Keysym &)> key;
-  // The player made the window full screen or not (F11).
-  std::function<void(bool fullScreen)> fullScreenToggled;
-  // The window (not full screen) has a new size.
-  std::function<void(PixelSize windowSize)> windowResized;
-};
-
-class SdlHost : public Host {
+class SdlHost : public Host, private ComfortHost {
 public:
-  SdlHost(const DesktopOptions &options, const std::string &gameDirectory, DesktopHooks hooks);
+  // `makeComforts` empty: faithful play, and no gamepad is opened.
+  SdlHost(const DesktopOptions &options, const std::string &gameDirectory, AlwaysHooks always,
+          ComfortsMaker makeComforts);
 
-  // The factor on the music's samples.
-  void SetMusicGain(double gain) { audio_.SetGain(gain); }
-  // Shows the volume over the picture for a second.
-  void ShowVolume(int volume, bool mute);
-
-  // SDL's video; false when there is no display, with SDL's reason.
+  // SDL's video, then the comforts and the gamepads; false when there is no display,
+  // with SDL's reason.
   bool Start(std::string &reason);
-  // What is added around the game; none by default. Kept, not owned.
-  void SetHooks(HostHooks *hooks) { hooks_ = hooks; }
-  // The system's pointer over a pixel of the game's picture; the game hears of it as
-  // of any move.
-  void MovePointer(int x, int y);
 
   void Idle() override;
   DWORD Now() override { return SDL_GetTicks(); }
@@ -76,20 +63,26 @@ private:
   bool Translate(const SDL_Event &event);
   bool TranslateWindowEvent(const SDL_WindowEvent &event);
   bool Post(UINT message, WPARAM wParam, LPARAM lParam);
+  void PostToGame(UINT message, int x, int y) override;
+  void MovePointer(int x, int y) override;
+  // Shows the volume over the picture for a second.
+  void ShowVolume(int volume, bool mute);
   bool PostPointer(UINT message, int windowX, int windowY);
   bool PostPointerWhereItIs();
   bool RequestClose();
   void FocusChanged(bool focused);
   void WindowResized();
   void OpenAudioOnceHeard();
-  // After a frame that changed nothing, asleep until input or the hooks' next due time.
+  // After a frame that changed nothing, asleep until input or the comforts' next due time.
   void SleepWhileQuiet();
   // The last frame changed nothing on screen and nothing of the host's is due: no key
   // down, no close to pass on, no music waiting for its device, no volume shown.
   bool Quiet();
-  // Events one by one, those the hooks do not take made the game's; true when posted.
+  // Events one by one, those the comforts do not take made the game's; true when posted.
   bool TakeEvents();
-  // While the hooks hold the game: their events, the window's own, nothing for the game.
+  // The comforts' look at an event, the gamepads' first.
+  bool ComfortsTake(const SDL_Event &event);
+  // While the comforts hold the game: their events, the window's own, nothing for the game.
   void Hold();
   void HeldEvent(const SDL_Event &event);
   void RefreshOverlay();
@@ -101,14 +94,16 @@ private:
 
   Video video_; // first in, last out: SDL_Quit after everything else
   DesktopOptions options_;
-  DesktopHooks desktop_; // settings and volume: on in faithful play too
+  AlwaysHooks always_;
+  ComfortsMaker makeComforts_;
   VolumeOverlay volume_;
   std::string gameDirectory_;
   std::unique_ptr<SdlWindow> window_;
   FramePacer pacer_;
   AudioOutput audio_;
   AudioSource *waitingAudio_ = nullptr; // until the first picture is on screen and music plays
-  HostHooks *hooks_ = nullptr;          // the reader comforts, off in faithful play
+  GamePads pads_;
+  std::unique_ptr<ComfortHooks> comforts_; // off in faithful play
   bool closePending_ = false;
   bool closePosted_ = false;
   bool terminating_ = false; // SIGTERM or SIGINT came: no box waits for an answer

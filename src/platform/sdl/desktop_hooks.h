@@ -1,0 +1,80 @@
+// What the desktop host lets the program around it hear of and add, the game knowing
+// nothing of it, in two sets: the always hooks, on in faithful play too (what the player
+// changes of the window and the music), and the comforts, off in faithful play (a look
+// at each input event before it becomes a message or a key level, the key levels as the
+// game is about to read them, the end of each frame, a hold of the game, and a picture
+// drawn over the one presented). The comforts act back through ComfortHost only.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/win_types.h"
+
+// The music's loudness: the factor on its samples, and what the volume overlay shows.
+struct MusicLevel {
+  double gain;
+  int volume;
+  bool mute;
+};
+
+struct AlwaysHooks {
+  // A key the game does not read: the music's new level when it is a volume key.
+  std::function<std::optional<MusicLevel>(const SDL_Keysym &)> musicKey;
+  // The player made the window full screen or not (F11).
+  std::function<void(bool fullScreen)> fullScreenToggled;
+  // The window (not full screen) has a new size.
+  std::function<void(PixelSize windowSize)> windowResized;
+};
+
+// What the comforts may ask of the host.
+class ComfortHost {
+public:
+  // A message to the game's window, as the system would post it; (x, y) a pixel of the
+  // game's picture for the pointer's messages.
+  virtual void PostToGame(UINT message, int x, int y) = 0;
+  // The system's pointer over a pixel of the game's picture; the game hears of it as of
+  // any move.
+  virtual void MovePointer(int x, int y) = 0;
+
+protected:
+  ~ComfortHost() = default;
+};
+
+class ComfortHooks {
+public:
+  virtual ~ComfortHooks() = default;
+
+  // An input or window event; true when it was taken and the game is not to see it.
+  virtual bool TakeEvent(const SDL_Event &event) = 0;
+  // The key levels of a keyboard read by the game, DirectInput codes, bit 7 down.
+  virtual void AdjustKeys(BYTE keys[256]) = 0;
+  // The frame that ran has ended (or the messages before the next one were handled).
+  virtual void FrameEnded() = 0;
+  // While true no frame runs and input goes only to TakeEvent, as while a question is
+  // open; sound plays on.
+  virtual bool HoldsGame() = 0;
+  // A question was answered: a click or a key the game did not see.
+  virtual void QuestionAnswered() = 0;
+  // A file the game opened, named in UTF-8 as the game gave it.
+  virtual void FileOpened(const char *utf8Name) = 0;
+  // Something to tell the player, in UTF-8, such as where a screenshot went.
+  virtual void Notify(const std::string &utf8) = 0;
+  // Whether what DrawOver would draw has changed since it last drew.
+  virtual bool OverlayChanged() = 0;
+  // `picture` with whatever is to be drawn over it; null pixels when nothing is.
+  virtual PixelView DrawOver(const PixelView &picture) = 0;
+  // Milliseconds the game can go without a frame unless input comes: 0 while the next
+  // frame may change anything.
+  virtual uint32_t QuietFor() = 0;
+};
+
+// Makes the comforts once the host has SDL's video (they draw with the game's fonts);
+// empty for faithful play.
+using ComfortsMaker = std::function<std::unique_ptr<ComfortHooks>(ComfortHost &host)>;

@@ -34,7 +34,11 @@ int Play(const CommandLine &line) {
     std::cerr << "vnplayer: " << NotAStoryMessage(line.gameDirectory) << "\n";
     return 2;
   }
-  return RunDesktop(line, GameDirectory());
+  ChooseWritablePlace();
+  if (WritablePlace() != GameDirectory())
+    std::cerr << "vnplayer: " << GameDirectory() << " cannot be written: its saves and "
+              << "screenshots are kept in " << WritablePlace() << "\n";
+  return RunDesktop(line, WritablePlace());
 }
 
 } // namespace

@@ -166,7 +166,7 @@ StoryReport CheckStory(const std::string &gameDirectory) {
     checker.CheckFixedFile(name, "fixed picture", false);
   checker.CheckFixedFile(flashPictureName, "flash picture", false);
   checker.CheckFixedFile(titleMusicName, "title music", true);
-  for (const char *name : scenarioFileNames)
+  for (const char *name : kScenarioFileNames)
     checker.CheckScenarioFile(name);
   return report;
 }

@@ -1,10 +1,11 @@
 #include "checker/story_directory.h"
+#include "platform/files.h"
 
 #include "checker/game_names.h"
 #include "platform/encoding.h"
 
 bool HoldsAScenarioFile() {
-  for (const char *name : scenarioFileNames)
+  for (const char *name : kScenarioFileNames)
     if (LookUpGameName(Utf8ToCp932(name).value_or("")).status == NameStatus::Found)
       return true;
   return false;

@@ -4,10 +4,6 @@
 
 #include <string>
 
-// The game's scenario file names, spelt in UTF-8.
-inline constexpr const char *scenarioFileNames[] = {"txt\\scn01.txt", "txt\\scn02.txt",
-                                                    "txt\\scn03.txt", "txt\\scn04.txt"};
-
 // True when the file layer's game directory holds one of the scenario files.
 bool HoldsAScenarioFile();
 

@@ -13,6 +13,11 @@ inline constexpr size_t kMaxScenarioFileBytes = 64 << 20;
 inline constexpr size_t kMaxSaveFileBytes = 64 << 10;
 inline constexpr size_t kMaxMusicFileBytes = 16 << 20;
 
+// The scenario files every story has (ASCII, so the same bytes in Shift-JIS), for the
+// checker and the layer; the game keeps its own table.
+inline constexpr const char *kScenarioFileNames[] = {"txt\\scn01.txt", "txt\\scn02.txt",
+                                                     "txt\\scn03.txt", "txt\\scn04.txt"};
+
 // Called by the app and the runner before WinMain: `directory` becomes the working
 // directory and the one every game name is relative to. False, after a message on
 // standard error, when it is not a directory that can be entered.
@@ -21,6 +26,15 @@ bool EnterGameDirectory(const std::string &directory);
 // entering it.
 void SetGameDirectory(const std::string &directory);
 const std::string &GameDirectory();
+// Where the story's saves and screenshots go, the game's `save\` names included: the
+// game directory, unless the desktop chose another place for them.
+const std::string &WritablePlace();
+// Called by the desktop after EnterGameDirectory: the game directory when its save folder
+// can be written (or, with none, the directory itself); else a folder of the story's own,
+// $XDG_DATA_HOME/vnplayer/stories/NAME-ID, NAME the story folder's and ID a hash of its
+// scenario files, so that the same story found elsewhere finds its saves. It is made at the
+// first save. The runner and the checker keep the game directory, as the game had it.
+void ChooseWritablePlace();
 
 // The host path of a game name: backslash to slash, CP932 to UTF-8, each component
 // matched exactly, then ignoring case, then as unpackers leave Shift-JIS names (raw

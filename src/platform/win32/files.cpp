@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "platform/win32/beneath.h"
 #include "platform/win32/folder_index.h"
 #include "platform/win32/unread_files.h"
+#include "platform/win32/writable_place.h"
 
 namespace {
 
@@ -54,46 +56,87 @@ void LogOpen(const char *name, bool found) {
   CurrentHost().OnFileOpen(Cp932ToUtf8Lossy(name ? name : "").c_str(), found);
 }
 
-// The game directory, opened once: every file of the story is opened beneath it.
-int RootDescriptor() {
-  static std::string opened;
-  static int descriptor = -1;
-  if (descriptor < 0 || opened != Root()) {
-    if (descriptor >= 0)
-      ::close(descriptor);
-    descriptor = ::open(Root().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    opened = Root();
+// A folder opened once: every file of the story is opened beneath the game directory,
+// every save beneath the writable place. Null when it cannot be opened.
+int FolderDescriptor(const std::string &folder) {
+  static std::map<std::string, int> opened;
+  const auto found = opened.find(folder);
+  if (found != opened.end())
+    return found->second;
+  const int descriptor = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0)
+    return descriptor;
+  // Tests move from folder to folder; a run has two.
+  if (opened.size() >= 64) {
+    for (const auto &[path, kept] : opened)
+      ::close(kept);
+    opened.clear();
   }
+  opened.emplace(folder, descriptor);
   return descriptor;
 }
 
-// A host path below the game directory as a path relative to it; nothing for any other.
-std::optional<std::string> RelativeToRoot(const std::string &path) {
-  const std::string &root = Root();
-  if (path == root)
+std::optional<std::string> RelativeTo(const std::string &base, const std::string &path) {
+  if (path == base)
     return ".";
-  const std::string prefix = root == "/" ? root : root + "/";
+  const std::string prefix = base == "/" ? base : base + "/";
   if (path.compare(0, prefix.size(), prefix) != 0)
     return std::nullopt;
   return path.substr(prefix.size());
 }
 
-// A path's folder beneath the game directory, and the name in it.
+// A host path below the game directory or the writable place: the folder it lies beneath
+// and the path relative to it. Nothing for any other path.
+struct Beneath {
+  std::string base;
+  std::string relative;
+};
+
+std::optional<Beneath> Locate(const std::string &path) {
+  if (WritablePlace() != Root())
+    if (std::optional<std::string> relative = RelativeTo(WritablePlace(), path))
+      return Beneath{WritablePlace(), *relative};
+  if (std::optional<std::string> relative = RelativeTo(Root(), path))
+    return Beneath{Root(), *relative};
+  return std::nullopt;
+}
+
+// A path's folder beneath the game directory or the writable place, and the name in it.
 struct Placed {
   int directory = -1; // a descriptor the caller closes
   std::string name;
 };
 
 std::optional<Placed> PlaceBeneath(const std::string &path) {
-  const std::optional<std::string> relative = RelativeToRoot(path);
-  if (!relative || *relative == ".")
+  const std::optional<Beneath> beneath = Locate(path);
+  if (!beneath || beneath->relative == ".")
     return std::nullopt;
-  const size_t slash = relative->rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : relative->substr(0, slash);
-  const int directory = OpenBeneath(RootDescriptor(), folder, O_PATH | O_DIRECTORY);
+  const int base = FolderDescriptor(beneath->base);
+  if (base < 0)
+    return std::nullopt;
+  const std::string &relative = beneath->relative;
+  const size_t slash = relative.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : relative.substr(0, slash);
+  const int directory = OpenBeneath(base, folder, O_PATH | O_DIRECTORY);
   if (directory < 0)
     return std::nullopt;
-  return Placed{directory, relative->substr(slash + 1)};
+  return Placed{directory, relative.substr(slash + 1)};
+}
+
+bool IsSaveFolder(const std::string &component) {
+  return FoldedName(component) == "save";
+}
+
+// The folder the game's save names lie in, once the app has chosen one.
+std::optional<std::string> &ChosenPlace() {
+  static std::optional<std::string> place;
+  return place;
+}
+
+void MakeWritablePlaceFor(const std::string &target) {
+  const std::string &place = WritablePlace();
+  if (place != Root() && target.compare(0, place.size() + 1, place + "/") == 0)
+    MakeFolders(place + "/save");
 }
 
 // Reads what fstat says is there and never more: a file that grows meanwhile is cut.
@@ -242,6 +285,7 @@ bool MayReplace(int directory, const std::string &target) {
 }
 
 FILE *OpenAtomicWrite(const std::string &target) {
+  MakeWritablePlaceFor(target);
   std::optional<Placed> placed = PlaceBeneath(target);
   if (!placed)
     return nullptr;
@@ -356,13 +400,15 @@ void SetGameDirectory(const std::string &directory) {
   std::error_code error;
   auto absolute = std::filesystem::weakly_canonical(directory, error);
   Root() = error ? directory : absolute.string();
+  ChosenPlace().reset();
 }
 
 HostFile ReadHostFile(const std::string &path, size_t maxBytes) {
-  const std::optional<std::string> relative = RelativeToRoot(path);
-  if (!relative)
+  const std::optional<Beneath> beneath = Locate(path);
+  if (!beneath)
     return {std::nullopt, FileRefusal::Outside};
-  const int file = OpenBeneath(RootDescriptor(), *relative, O_PATH);
+  const int base = FolderDescriptor(beneath->base);
+  const int file = base < 0 ? -1 : OpenBeneath(base, beneath->relative, O_PATH);
   if (file < 0)
     return {std::nullopt,
             errno == ELOOP || errno == EXDEV ? FileRefusal::Outside : FileRefusal::Missing};
@@ -391,6 +437,24 @@ const std::string &GameDirectory() {
   return Root();
 }
 
+const std::string &WritablePlace() {
+  return ChosenPlace() ? *ChosenPlace() : Root();
+}
+
+void ChooseWritablePlace() {
+  ChosenPlace().reset();
+  const std::optional<std::string> stories =
+      StoriesFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (CanSaveBeside(FolderDescriptor(Root())) || !stories)
+    return;
+  std::vector<std::optional<std::string>> scenarios;
+  for (const char *name : kScenarioFileNames) {
+    const std::optional<std::string> path = MapGamePath(name);
+    scenarios.push_back(path ? ReadHostFile(*path, kMaxScenarioFileBytes).bytes : std::nullopt);
+  }
+  ChosenPlace() = *stories + "/" + StoryPlaceName(Root(), scenarios);
+}
+
 std::optional<std::string> MapGamePath(const char *name) {
   if (!name || !*name)
     return std::nullopt;
@@ -404,6 +468,10 @@ std::optional<std::string> MapGamePath(const char *name) {
   if (components.empty())
     return std::nullopt;
   std::string path = Root();
+  if (IsSaveFolder(components.front()) && WritablePlace() != Root()) {
+    path = WritablePlace() + "/save";
+    components.erase(components.begin());
+  }
   for (const auto &component : components) {
     if (component == "..")
       return std::nullopt;

@@ -7,8 +7,7 @@
 #include <span>
 #include <string>
 
-#include "platform/ddraw.h"
-#include "platform/gdi.h"
+#include "platform/canvas/offscreen_canvas.h"
 #include "platform/host.h"
 #include "reader/help_text.h"
 #include "reader/reader.h"
@@ -17,9 +16,6 @@ class OverlayPainter {
 public:
   // `help`: the lines the help shows, UTF-8, kept.
   explicit OverlayPainter(std::span<const HelpLine> help);
-  ~OverlayPainter();
-  OverlayPainter(const OverlayPainter &) = delete;
-  OverlayPainter &operator=(const OverlayPainter &) = delete;
 
   // Whether anything of the reader is to be drawn over the game.
   static bool HasAnything(const Reader &reader);
@@ -28,16 +24,14 @@ public:
   PixelView Paint(const PixelView &picture, const Reader &reader);
 
 private:
-  void Darken(int left, int top, int right, int bottom, int shift);
-  void Text(HFONT font, COLORREF colour, int x, int y, const std::string &cp932, bool shadow);
+  void Text(HFONT font, COLORREF colour, int x, int y, const std::string &cp932);
   void PaintBacklog(const Reader &reader);
   void PaintHelp();
   void PaintAutoMark();
   void PaintNotice(const std::string &utf8);
 
   std::span<const HelpLine> help_;
-  IDirectDraw7 *directDraw_ = nullptr;
-  IDirectDrawSurface7 *surface_ = nullptr;
+  OffscreenCanvas canvas_;
   HFONT pageFont_ = nullptr;
   HFONT smallFont_ = nullptr;
   COLORREF pageColour_ = 0;

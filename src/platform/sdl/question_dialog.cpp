@@ -1,7 +1,5 @@
 #include "platform/sdl/question_dialog.h"
 
-#include <algorithm>
-
 #include "platform/encoding.h"
 #include "platform/gdi/font_matching.h"
 
@@ -42,62 +40,26 @@ std::string CancelLabel() {
   return JapaneseFontInstalled() ? Cp932("キャンセル") : "Cancel";
 }
 
-HFONT GameFont(int height) {
-  return CreateFontA(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FIXED_PITCH | FF_MODERN,
-                     Cp932("ＭＳ　Ｐゴシック").c_str());
+RECT ToRect(const PixelRect &r) {
+  return {r.x, r.y, r.x + r.width, r.y + r.height};
 }
 
-class Canvas {
-public:
-  Canvas(uint16_t *pixels, int pitch, PixelSize size) : p_(pixels), pitch_(pitch), size_(size) {}
-  void Fill(PixelRect r, Rgb color) {
-    Each(r, [v = color.To565()](uint16_t &p) { p = v; });
-  }
-  // Half brightness: the picture behind a dialog, and the box's shadow.
-  void Dim(PixelRect r) {
-    Each(r, [](uint16_t &p) { p = static_cast<uint16_t>((p >> 1) & 0x7BEF); });
-  }
-  void Frame(PixelRect r, Rgb color) {
-    Fill({r.x, r.y, r.width, 1}, color);
-    Fill({r.x, r.y + r.height - 1, r.width, 1}, color);
-    Fill({r.x, r.y, 1, r.height}, color);
-    Fill({r.x + r.width - 1, r.y, 1, r.height}, color);
-  }
-
-private:
-  template <typename F> void Each(PixelRect r, F f) {
-    const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.width, size_.width);
-    const int y0 = std::max(r.y, 0), y1 = std::min(r.y + r.height, size_.height);
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        f(p_[y * pitch_ + x]);
-  }
-  uint16_t *p_;
-  int pitch_;
-  PixelSize size_;
-};
+void DrawFrame(OffscreenCanvas &canvas, const PixelRect &r, Rgb color) {
+  canvas.Fill(ToRect({r.x, r.y, r.width, 1}), color.To565());
+  canvas.Fill(ToRect({r.x, r.y + r.height - 1, r.width, 1}), color.To565());
+  canvas.Fill(ToRect({r.x, r.y, 1, r.height}), color.To565());
+  canvas.Fill(ToRect({r.x + r.width - 1, r.y, 1, r.height}), color.To565());
+}
 
 } // namespace
 
 QuestionDialog::QuestionDialog(const std::string &text, const std::string &caption, bool withCancel,
                                bool plain)
     : text_(text), caption_(caption), labels_{Cp932("OK"), CancelLabel()}, plain_(plain),
-      area_(kGamePicture), layout_{}, input_(layout_) {
-  DirectDrawCreateEx(nullptr, reinterpret_cast<void **>(&directDraw_), IID_IDirectDraw7, nullptr);
-  if (directDraw_) {
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.dwWidth = kGamePicture.width;
-    desc.dwHeight = kGamePicture.height;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-    directDraw_->CreateSurface(&desc, &surface_, nullptr);
-  }
-  if (surface_)
-    surface_->GetDC(&dc_);
-  textFont_ = GameFont(kTextHeight);
-  smallFont_ = GameFont(kSmallHeight);
+      canvas_(kGamePicture.width, kGamePicture.height), area_(kGamePicture), layout_{},
+      input_(layout_) {
+  textFont_ = canvas_.GameFont(kTextHeight);
+  smallFont_ = canvas_.GameFont(kSmallHeight);
   // A plain dialog is a window of its own: the window's title bar shows the caption.
   const DialogTexts texts{Measure(textFont_, text_),
                           plain ? PixelSize{0, 0} : Measure(smallFont_, caption_),
@@ -106,85 +68,48 @@ QuestionDialog::QuestionDialog(const std::string &text, const std::string &capti
   if (plain) {
     area_ = {layout_.box.width + 2 * kDialogMargin, layout_.box.height + 2 * kDialogMargin};
     layout_ = LayOutDialog(area_, texts, withCancel);
+    canvas_.Crop(area_.width, area_.height);
   }
   input_ = DialogInput(layout_);
 }
 
-QuestionDialog::~QuestionDialog() {
-  if (dc_)
-    surface_->ReleaseDC(dc_);
-  DeleteObject(textFont_);
-  DeleteObject(smallFont_);
-  if (surface_)
-    surface_->Release();
-  if (directDraw_)
-    directDraw_->Release();
-}
-
 PixelSize QuestionDialog::Measure(HFONT font, const std::string &text) {
-  SIZE size{0, 0};
-  if (dc_) {
-    SelectObject(dc_, font);
-    GetTextExtentPoint32A(dc_, text.c_str(), static_cast<int>(text.size()), &size);
-  }
+  const SIZE size = canvas_.Measure(font, text);
   return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
 }
 
-void QuestionDialog::DrawText(HFONT font, COLORREF color, PicturePoint at,
-                              const std::string &text) {
-  SelectObject(dc_, font);
-  SetBkMode(dc_, TRANSPARENT);
-  SetTextColor(dc_, color);
-  TextOutA(dc_, at.x, at.y, text.c_str(), static_cast<int>(text.size()));
-}
-
-PixelView QuestionDialog::View() const {
-  PixelView view = surface_->View();
-  view.width = area_.width;
-  view.height = area_.height;
-  return view;
-}
-
 PixelView QuestionDialog::Paint(const PixelView *behind) {
-  if (!surface_)
+  if (!canvas_.Ready())
     return {nullptr, 0, 0, 0};
-  uint16_t *pixels = surface_->Pixels();
-  const int pitch = surface_->Width();
-  Canvas canvas(pixels, pitch, area_);
+  const RECT whole = ToRect({0, 0, area_.width, area_.height});
   if (behind && behind->width == area_.width && behind->height == area_.height) {
-    for (int y = 0; y < area_.height; ++y)
-      std::copy_n(behind->pixels + static_cast<size_t>(y) * behind->pitch, area_.width,
-                  pixels + static_cast<size_t>(y) * pitch);
-    canvas.Dim({0, 0, area_.width, area_.height});
+    canvas_.Copy(*behind);
+    canvas_.Dim(whole, Dimming::Half);
   } else {
-    canvas.Fill({0, 0, area_.width, area_.height}, plain_ ? kPanel : kBackdrop);
+    canvas_.Fill(whole, (plain_ ? kPanel : kBackdrop).To565());
   }
   if (!plain_) {
     const PixelRect &box = layout_.box;
-    canvas.Dim({box.x + kShadow, box.y + kShadow, box.width, box.height});
-    canvas.Fill(box, kPanel);
-    canvas.Fill(layout_.captionBar, kCaptionBar);
-    canvas.Frame(box, kFrame);
+    canvas_.Dim(ToRect({box.x + kShadow, box.y + kShadow, box.width, box.height}), Dimming::Half);
+    canvas_.Fill(ToRect(box), kPanel.To565());
+    canvas_.Fill(ToRect(layout_.captionBar), kCaptionBar.To565());
+    DrawFrame(canvas_, box, kFrame);
+    canvas_.Text(smallFont_, kCaptionText.ToColorref(), layout_.captionAt.x, layout_.captionAt.y,
+                 caption_);
   }
-  if (dc_) {
-    if (!plain_)
-      DrawText(smallFont_, kCaptionText.ToColorref(), layout_.captionAt, caption_);
-    DrawText(textFont_, kText.ToColorref(), layout_.textAt, text_);
-  }
+  canvas_.Text(textFont_, kText.ToColorref(), layout_.textAt.x, layout_.textAt.y, text_);
   for (int i = 0; i < layout_.buttonCount; ++i)
     DrawButton(i);
-  return View();
+  return canvas_.View();
 }
 
 void QuestionDialog::DrawButton(int index) {
-  Canvas canvas(surface_->Pixels(), surface_->Width(), area_);
   const int look = input_.Held() == index ? 2 : input_.Hovered() == index ? 1 : 0;
   const PixelRect &button = layout_.buttons[index];
   const bool ok = index == kOkButton;
-  canvas.Fill(button, ok ? kOkFace[look] : kCancelFace[look]);
+  canvas_.Fill(ToRect(button), (ok ? kOkFace[look] : kCancelFace[look]).To565());
   if (!ok)
-    canvas.Frame(button, kCancelBorder);
-  if (dc_)
-    DrawText(smallFont_, (ok ? kOkLabel : kCancelLabel).ToColorref(), layout_.labelAt[index],
-             labels_[index]);
+    DrawFrame(canvas_, button, kCancelBorder);
+  canvas_.Text(smallFont_, (ok ? kOkLabel : kCancelLabel).ToColorref(), layout_.labelAt[index].x,
+               layout_.labelAt[index].y, labels_[index]);
 }

@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ddraw.h"
-#include "platform/gdi.h"
+#include "platform/canvas/offscreen_canvas.h"
 #include "platform/sdl/dialog_input.h"
 #include "platform/sdl/dialog_layout.h"
 
@@ -15,9 +14,6 @@ public:
   // Text and caption in Shift-JIS, as the game passes them. Laid out in the game's
   // picture, or, with `plain`, in a picture just large enough for the box.
   QuestionDialog(const std::string &text, const std::string &caption, bool withCancel, bool plain);
-  ~QuestionDialog();
-  QuestionDialog(const QuestionDialog &) = delete;
-  QuestionDialog &operator=(const QuestionDialog &) = delete;
 
   PixelSize Area() const { return area_; }
   DialogInput &Input() { return input_; }
@@ -27,17 +23,13 @@ public:
 
 private:
   PixelSize Measure(HFONT font, const std::string &text);
-  void DrawText(HFONT font, COLORREF color, PicturePoint at, const std::string &text);
   void DrawButton(int index);
-  PixelView View() const;
 
   std::string text_;
   std::string caption_;
   std::string labels_[2];
   bool plain_;
-  IDirectDraw7 *directDraw_ = nullptr;
-  IDirectDrawSurface7 *surface_ = nullptr;
-  HDC dc_ = nullptr;
+  OffscreenCanvas canvas_;
   HFONT textFont_ = nullptr;
   HFONT smallFont_ = nullptr;
   PixelSize area_;

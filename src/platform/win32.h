@@ -84,10 +84,11 @@ BOOL TranslateMessage(const MSG *message);
 LRESULT DispatchMessageA(const MSG *message);
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
-// Called by the hosts: input for the main window.
+// Called by tests: input for a window.
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Called by the hosts: the window the game created, or null.
-HWND MainHostWindow();
+// Called by the hosts, the runner and the reader comforts: input for the window the game
+// created; false when there is none.
+bool PostToMainWindow(UINT message, WPARAM wParam, LPARAM lParam);
 
 // Every question and failure message. Modal: the owner loses the activation while
 // the box is open and gets it back when it closes.

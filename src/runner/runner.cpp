@@ -112,11 +112,11 @@ bool Runner::Execute(const ScriptCommand &command) {
   case ScriptOp::Move:
     pointerX_ = static_cast<WORD>(command.number);
     pointerY_ = static_cast<WORD>(command.y);
-    return Post(WM_MOUSEMOVE, 0, MAKELPARAM(pointerX_, pointerY_));
+    return PostToMainWindow(WM_MOUSEMOVE, 0, MAKELPARAM(pointerX_, pointerY_));
   case ScriptOp::Click:
-    return Post(WM_LBUTTONDOWN, 0, MAKELPARAM(pointerX_, pointerY_));
+    return PostToMainWindow(WM_LBUTTONDOWN, 0, MAKELPARAM(pointerX_, pointerY_));
   case ScriptOp::RightClick:
-    return Post(WM_RBUTTONDOWN, 0, MAKELPARAM(pointerX_, pointerY_));
+    return PostToMainWindow(WM_RBUTTONDOWN, 0, MAKELPARAM(pointerX_, pointerY_));
   case ScriptOp::KeyDown:
     host_.keys[command.key] = 0x80;
     return false;
@@ -139,9 +139,9 @@ bool Runner::Execute(const ScriptCommand &command) {
     return false;
   case ScriptOp::Activate:
     host_.focus = command.number != 0;
-    return Post(WM_ACTIVATE, command.number != 0 ? WA_ACTIVE : WA_INACTIVE, 0);
+    return PostToMainWindow(WM_ACTIVATE, command.number != 0 ? WA_ACTIVE : WA_INACTIVE, 0);
   case ScriptOp::Close:
-    return Post(WM_CLOSE, 0, 0);
+    return PostToMainWindow(WM_CLOSE, 0, 0);
   case ScriptOp::Shot:
     WriteShot(command.name, host_.front);
     return false;
@@ -171,10 +171,6 @@ bool Runner::Execute(const ScriptCommand &command) {
     return false;
   }
   return false;
-}
-
-bool Runner::Post(UINT message, WPARAM wParam, LPARAM lParam) {
-  return PostMessageA(MainHostWindow(), message, wParam, lParam) != FALSE;
 }
 
 // Nothing shown yet is a black screen.

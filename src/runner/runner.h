@@ -52,7 +52,6 @@ private:
   void OnIdle();
   bool WantsFrame();
   bool Execute(const ScriptCommand &command);
-  bool Post(UINT message, WPARAM wParam, LPARAM lParam);
   void WriteShot(const std::string &file, std::optional<PixelView> view);
   void End();
   // A line that begins with its event and the frame count.

@@ -258,10 +258,10 @@ bool SdlHost::TranslateWindowEvent(const SDL_WindowEvent &event) {
     return RequestClose();
   case SDL_WINDOWEVENT_FOCUS_GAINED:
     FocusChanged(true);
-    return Post(WM_ACTIVATE, WA_ACTIVE, 0);
+    return PostToMainWindow(WM_ACTIVATE, WA_ACTIVE, 0);
   case SDL_WINDOWEVENT_FOCUS_LOST:
     FocusChanged(false);
-    return Post(WM_ACTIVATE, WA_INACTIVE, 0);
+    return PostToMainWindow(WM_ACTIVATE, WA_INACTIVE, 0);
   case SDL_WINDOWEVENT_ENTER:
     return PostPointerWhereItIs();
   case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -286,20 +286,16 @@ void SdlHost::WindowResized() {
     always_.windowResized(window_->WindowSize());
 }
 
-bool SdlHost::Post(UINT message, WPARAM wParam, LPARAM lParam) {
-  HWND window = MainHostWindow();
-  return window && PostMessageA(window, message, wParam, lParam);
-}
-
 bool SdlHost::PostPointer(UINT message, int windowX, int windowY) {
   if (!window_)
     return false;
   const PicturePoint point = window_->ToPicture(windowX, windowY);
-  return Post(message, 0, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+  return PostToMainWindow(message, 0,
+                          MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
 }
 
 void SdlHost::PostToGame(UINT message, int x, int y) {
-  Post(message, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+  PostToMainWindow(message, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
 }
 
 void SdlHost::MovePointer(int x, int y) {
@@ -318,7 +314,7 @@ bool SdlHost::PostPointerWhereItIs() {
 bool SdlHost::RequestClose() {
   if (closePosted_)
     return false;
-  closePosted_ = Post(WM_CLOSE, 0, 0);
+  closePosted_ = PostToMainWindow(WM_CLOSE, 0, 0);
   closePending_ = !closePosted_;
   return closePosted_;
 }
@@ -424,9 +420,9 @@ std::optional<int> SdlHost::DialogEvent(QuestionDialog &dialog, SdlWindow &windo
       return input.CloseAnswer();
     }
     if (gameWindow && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-      Post(WM_ACTIVATE, WA_ACTIVE, 0);
+      PostToMainWindow(WM_ACTIVATE, WA_ACTIVE, 0);
     if (gameWindow && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-      Post(WM_ACTIVATE, WA_INACTIVE, 0);
+      PostToMainWindow(WM_ACTIVATE, WA_INACTIVE, 0);
     if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
       window.Redraw();

@@ -62,7 +62,6 @@ private:
   // Posts what the event means to the game; true when it posted a message.
   bool Translate(const SDL_Event &event);
   bool TranslateWindowEvent(const SDL_WindowEvent &event);
-  bool Post(UINT message, WPARAM wParam, LPARAM lParam);
   void PostToGame(UINT message, int x, int y) override;
   void MovePointer(int x, int y) override;
   // Shows the volume over the picture for a second.

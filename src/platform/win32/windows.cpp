@@ -169,12 +169,12 @@ BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-HWND MainHostWindow() {
+bool PostToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) {
   auto &windows = State().windows;
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)
     if (!it->destroyed)
-      return &*it;
-  return nullptr;
+      return PostMessageA(&*it, message, wParam, lParam) != FALSE;
+  return false;
 }
 
 int MessageBoxA(HWND owner, const char *text, const char *caption, UINT type) {

@@ -65,7 +65,7 @@ TEST_F(MessagesTest, CloseRequestDestroysTheWindowThroughDefaultHandling) {
   DispatchMessageA(&message);
   ASSERT_EQ(received.size(), 2u);
   EXPECT_EQ(received[1].message, WM_DESTROY);
-  EXPECT_EQ(MainHostWindow(), nullptr);
+  EXPECT_FALSE(PostToMainWindow(WM_MOUSEMOVE, 0, 0));
 }
 
 TEST_F(MessagesTest, MessageBoxTakesTheActivationAwayWhileOpen) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The largest files of each kind a story may hold; a larger one is refused as broken
 // (a sparse file can claim a terabyte).
@@ -51,10 +52,56 @@ enum class FileRefusal { None, Missing, NotRegular, Outside, TooLarge };
 struct HostFile {
   std::optional<std::string> bytes; // the whole file; none when refused
   FileRefusal refusal = FileRefusal::None;
+  // errno when the file did not open (Missing), or when a read failed part way (then
+  // `bytes` holds what was read before).
+  int error = 0;
 };
 
 // Called by the layer and the story checker: a host path read as the game reads it.
 HostFile ReadHostFile(const std::string &path, size_t maxBytes);
+// Called by the settings: a regular file of at most `maxBytes`, wherever its links lead;
+// opening it never waits (a FIFO, a device).
+HostFile ReadSmallFile(const std::string &path, size_t maxBytes);
+
+// A file written whole or not at all, never through a planted link. Replacing, the bytes
+// go to a new temporary file beside the target, locked while it is written, which takes
+// the target's place only once every byte is on the disk: a failed or interrupted write
+// never loses the old file. A new file is made in its place, never over another. What a
+// failure leaves is removed.
+class WholeFileWrite {
+public:
+  WholeFileWrite() = default;
+  ~WholeFileWrite();
+  WholeFileWrite(const WholeFileWrite &) = delete;
+  WholeFileWrite &operator=(const WholeFileWrite &) = delete;
+
+  // Called by the game's save stream: the temporary for `name` in the folder `directory`,
+  // a descriptor the write takes over; with the mode of the file it replaces, else `mode`
+  // less the umask.
+  bool Replace(int directory, const std::string &name, unsigned mode);
+  // Called by the settings: the same for a path.
+  bool Replace(const std::string &target, unsigned mode);
+  // Called by the screenshots: `path` itself, which must not exist yet.
+  bool Create(const std::string &path);
+  bool Write(std::string_view bytes);
+  // Replacing: synced, closed and renamed over the target, if `beforeRename` (given the
+  // folder's descriptor and the target's name) agrees. A new file, which has no old one
+  // to lose, is only closed.
+  bool Commit(bool (*beforeRename)(int, const std::string &) = nullptr);
+  // errno of the step that failed.
+  int Error() const { return error_; }
+
+private:
+  bool Fail();
+  bool OpenFolderOf(const std::string &path);
+
+  int directory_ = -1; // the folder of the files below
+  int descriptor_ = -1;
+  std::string written_; // the file being written, in that folder
+  std::string target_;  // the file it replaces; empty for a new file
+  bool committed_ = false;
+  int error_ = 0;
+};
 
 // Called by the checker: a short English phrase for a refusal ("is not a regular file").
 const char *RefusalText(FileRefusal refusal);

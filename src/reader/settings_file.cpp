@@ -1,56 +1,29 @@
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/files.h"
 #include "reader/settings.h"
 
 namespace {
 
-constexpr off_t kLargestFile = 64 * 1024;
+constexpr size_t kLargestFile = 64 * 1024;
 constexpr const char *kFileName = "settings.conf";
 
-bool WriteAll(int file, const std::string &text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = write(file, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR)
-      continue;
-    if (written <= 0)
-      return false;
-    done += static_cast<size_t>(written);
+// Why a file that is there cannot be used; nothing for a missing one.
+std::string WhyUnread(const HostFile &file) {
+  switch (file.refusal) {
+  case FileRefusal::NotRegular:
+    return "not a plain file";
+  case FileRefusal::TooLarge:
+    return "larger than 64 KiB";
+  case FileRefusal::Missing:
+    return file.error == ENOENT ? "" : std::strerror(file.error);
+  default:
+    return file.error ? std::strerror(file.error) : "";
   }
-  return true;
-}
-
-// The bytes of a plain file of at most kLargestFile; never waits on a FIFO or a device.
-std::optional<std::string> ReadSmallFile(const std::string &path, std::string &why) {
-  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (file < 0) {
-    if (errno != ENOENT)
-      why = std::strerror(errno);
-    return std::nullopt;
-  }
-  struct stat status {};
-  std::optional<std::string> text;
-  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
-    why = "not a plain file";
-  else if (status.st_size > kLargestFile)
-    why = "larger than 64 KiB";
-  else {
-    text.emplace(static_cast<size_t>(status.st_size), '\0');
-    const ssize_t got = read(file, text->data(), text->size());
-    if (got < 0) {
-      why = std::strerror(errno);
-      text.reset();
-    } else
-      text->resize(static_cast<size_t>(got));
-  }
-  close(file);
-  return text;
 }
 
 } // namespace
@@ -70,15 +43,15 @@ std::string SettingsFile::Path() const {
 Settings SettingsFile::Read(std::vector<std::string> &messages) {
   if (!folder_)
     return {};
-  std::string why;
-  const std::optional<std::string> text = ReadSmallFile(Path(), why);
-  if (!text) {
-    if (!why.empty())
-      messages.push_back(Path() + ": " + why + ", the defaults are used");
+  const HostFile file = ReadSmallFile(Path(), kLargestFile);
+  if (const std::string why = WhyUnread(file); !why.empty()) {
+    messages.push_back(Path() + ": " + why + ", the defaults are used");
     return {};
   }
-  written_ = text;
-  ParsedSettings parsed = ParseSettings(*text);
+  if (!file.bytes)
+    return {};
+  written_ = file.bytes;
+  ParsedSettings parsed = ParseSettings(*file.bytes);
   for (const std::string &ignored : parsed.ignored)
     messages.push_back(Path() + " " + ignored);
   return parsed.settings;
@@ -96,17 +69,13 @@ bool SettingsFile::Write(const Settings &settings, std::string &message) {
   const std::string parent = std::filesystem::path(*folder_).parent_path().string();
   mkdir(parent.c_str(), 0700);
   mkdir(folder_->c_str(), 0700);
-  std::string temporary = Path() + ".XXXXXX";
-  const int file = mkstemp(temporary.data());
-  if (file < 0) {
-    message = "cannot write in " + *folder_ + " (" + std::strerror(errno) + ")";
+  WholeFileWrite file;
+  if (!file.Replace(Path(), 0600)) {
+    message = "cannot write in " + *folder_ + " (" + std::strerror(file.Error()) + ")";
     return false;
   }
-  const bool written = WriteAll(file, text) && fsync(file) == 0;
-  const int writeError = errno;
-  if (close(file) != 0 || !written || rename(temporary.c_str(), Path().c_str()) != 0) {
-    message = "cannot write " + Path() + " (" + std::strerror(written ? errno : writeError) + ")";
-    unlink(temporary.c_str());
+  if (!file.Write(text) || !file.Commit()) {
+    message = "cannot write " + Path() + " (" + std::strerror(file.Error()) + ")";
     return false;
   }
   written_ = text;

@@ -1,13 +1,12 @@
 #include "platform/sdl/screenshot.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files.h"
 #include "platform/png/png_image.h"
 
 std::string ScreenshotName(const std::tm &localTime, int attempt) {
@@ -21,23 +20,25 @@ std::string ScreenshotName(const std::tm &localTime, int attempt) {
 
 namespace {
 
+std::optional<std::string> PngBytes(const PixelView &picture) {
+  char *buffer = nullptr;
+  size_t size = 0;
+  FILE *memory = open_memstream(&buffer, &size);
+  if (!memory)
+    return std::nullopt;
+  const bool written = WritePng(memory, picture);
+  std::optional<std::string> bytes;
+  if (std::fclose(memory) == 0 && written)
+    bytes.emplace(buffer, size);
+  std::free(buffer);
+  return bytes;
+}
+
 // A new file of its own: never an existing one, nor through a planted link.
 bool WriteNewPng(const std::string &path, const PixelView &picture) {
-  int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (descriptor < 0)
-    return false;
-  FILE *file = fdopen(descriptor, "wb");
-  if (!file) {
-    ::close(descriptor);
-    ::unlink(path.c_str());
-    return false;
-  }
-  const bool written = WritePng(file, picture);
-  if (std::fclose(file) != 0 || !written) {
-    ::unlink(path.c_str());
-    return false;
-  }
-  return true;
+  const std::optional<std::string> bytes = PngBytes(picture);
+  WholeFileWrite file;
+  return bytes && file.Create(path) && file.Write(*bytes) && file.Commit();
 }
 
 // Whether the folder, its links followed, lies inside the story: a link may take it out.

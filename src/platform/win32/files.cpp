@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
-#include <random>
 #include <set>
 #include <sstream>
 #include <sys/file.h>
@@ -22,6 +21,7 @@
 #include "platform/host.h"
 #include "platform/win32/beneath.h"
 #include "platform/win32/folder_index.h"
+#include "platform/win32/temporary_name.h"
 #include "platform/win32/unread_files.h"
 #include "platform/win32/writable_place.h"
 
@@ -140,13 +140,15 @@ void MakeWritablePlaceFor(const std::string &target) {
 }
 
 // Reads what fstat says is there and never more: a file that grows meanwhile is cut.
-std::string ReadKnownSize(int descriptor, size_t size) {
+std::string ReadKnownSize(int descriptor, size_t size, int &error) {
   std::string contents(size, '\0');
   size_t done = 0;
   while (done < contents.size()) {
     ssize_t n = ::read(descriptor, contents.data() + done, contents.size() - done);
     if (n < 0 && errno == EINTR)
       continue;
+    if (n < 0)
+      error = errno;
     if (n <= 0)
       break;
     done += static_cast<size_t>(n);
@@ -199,10 +201,7 @@ FILE *OpenTextRead(std::string bytes) {
 
 // A write stream into a temporary file that replaces the target only on a clean close.
 struct WriteCookie {
-  int descriptor;
-  int directory; // the folder of both names
-  std::string temporary;
-  std::string target;
+  WholeFileWrite file;
   bool failed = false;
   FILE *stream = nullptr;
 };
@@ -214,66 +213,20 @@ ssize_t CookieWrite(void *cookie, const char *buffer, size_t size) {
     errno = EIO;
     return -1;
   }
-  size_t written = 0;
-  while (written < size) {
-    ssize_t n = ::write(out->descriptor, buffer + written, size - written);
-    if (n < 0) {
-      out->failed = true;
-      return -1;
-    }
-    written += static_cast<size_t>(n);
+  if (!out->file.Write({buffer, size})) {
+    out->failed = true;
+    errno = out->file.Error();
+    return -1;
   }
   return static_cast<ssize_t>(size);
 }
 
 int CookieCloseWrite(void *cookie) {
   auto *out = static_cast<WriteCookie *>(cookie);
-  bool ok = !out->failed && fsync(out->descriptor) == 0;
-  ok = ::close(out->descriptor) == 0 && ok;
-  ok = ok && SetAsideUnreadFile(out->directory, out->target) &&
-       renameat(out->directory, out->temporary.c_str(), out->directory, out->target.c_str()) == 0;
-  if (!ok)
-    unlinkat(out->directory, out->temporary.c_str(), 0);
-  ::close(out->directory);
+  const bool ok = !out->failed && out->file.Commit(SetAsideUnreadFile);
   OpenStreams().erase(out->stream);
   delete out;
   return ok ? 0 : EOF;
-}
-
-constexpr const char kTemporaryInfix[] = ".tmp-";
-constexpr size_t kTemporarySuffixLength = 6;
-
-std::string TemporaryName(const std::string &target) {
-  static std::mt19937 random{std::random_device{}()};
-  static constexpr char kLetters[] =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::string name = target + kTemporaryInfix;
-  for (size_t i = 0; i < kTemporarySuffixLength; ++i)
-    name += kLetters[random() % (sizeof kLetters - 1)];
-  return name;
-}
-
-// A new file of its own (never an existing one or a planted link), with the mode of the
-// file it replaces, else the one the umask gives. It is locked while it is written, so
-// that another player of the same story leaves it alone.
-int CreateTemporary(int directory, const std::string &target, std::string &name) {
-  struct stat old;
-  const bool replaces =
-      fstatat(directory, target.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = TemporaryName(target);
-    int descriptor =
-        openat(directory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (descriptor >= 0) {
-      flock(descriptor, LOCK_EX);
-      if (replaces)
-        fchmod(descriptor, old.st_mode & 07777);
-      return descriptor;
-    }
-    if (errno != EEXIST)
-      return -1;
-  }
-  return -1;
 }
 
 // A read-only file stays as it is, even for a user the permissions do not bind.
@@ -289,20 +242,15 @@ FILE *OpenAtomicWrite(const std::string &target) {
   std::optional<Placed> placed = PlaceBeneath(target);
   if (!placed)
     return nullptr;
-  std::string name;
-  int descriptor = MayReplace(placed->directory, placed->name)
-                       ? CreateTemporary(placed->directory, placed->name, name)
-                       : -1;
-  if (descriptor < 0) {
+  if (!MayReplace(placed->directory, placed->name)) {
     ::close(placed->directory);
     return nullptr;
   }
-  auto *cookie = new WriteCookie{descriptor, placed->directory, name, placed->name};
-  FILE *stream = fopencookie(cookie, "w", {nullptr, CookieWrite, nullptr, CookieCloseWrite});
+  auto *cookie = new WriteCookie;
+  FILE *stream = nullptr;
+  if (cookie->file.Replace(placed->directory, placed->name, 0666))
+    stream = fopencookie(cookie, "w", {nullptr, CookieWrite, nullptr, CookieCloseWrite});
   if (!stream) {
-    ::close(descriptor);
-    unlinkat(placed->directory, name.c_str(), 0);
-    ::close(placed->directory);
     delete cookie;
     return nullptr;
   }
@@ -371,9 +319,9 @@ void RemoveLeftTemporariesOnce(const std::string &target) {
     RemoveLeftTemporaries(target);
 }
 
-// The file opened beneath the game directory without being opened for reading: its
-// type is known before anything could wait on it.
-HostFile ReadBeneath(int file, size_t maxBytes) {
+// A file opened with O_PATH, not yet for reading: its type is known before anything could
+// wait on it.
+HostFile ReadRegular(int file, size_t maxBytes) {
   HostFile read;
   struct stat info;
   if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -387,9 +335,10 @@ HostFile ReadBeneath(int file, size_t maxBytes) {
   const int descriptor = ReopenForReading(file);
   if (descriptor < 0) {
     read.refusal = FileRefusal::Missing;
+    read.error = errno;
     return read;
   }
-  read.bytes = ReadKnownSize(descriptor, static_cast<size_t>(info.st_size));
+  read.bytes = ReadKnownSize(descriptor, static_cast<size_t>(info.st_size), read.error);
   ::close(descriptor);
   return read;
 }
@@ -412,7 +361,16 @@ HostFile ReadHostFile(const std::string &path, size_t maxBytes) {
   if (file < 0)
     return {std::nullopt,
             errno == ELOOP || errno == EXDEV ? FileRefusal::Outside : FileRefusal::Missing};
-  HostFile read = ReadBeneath(file, maxBytes);
+  HostFile read = ReadRegular(file, maxBytes);
+  ::close(file);
+  return read;
+}
+
+HostFile ReadSmallFile(const std::string &path, size_t maxBytes) {
+  const int file = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+  if (file < 0)
+    return {std::nullopt, FileRefusal::Missing, errno};
+  HostFile read = ReadRegular(file, maxBytes);
   ::close(file);
   return read;
 }

@@ -44,10 +44,16 @@ foreach(folder ${vn_game_folders})
 endforeach()
 set(vn_game_compile_options -include ${vn_src}/platform/forbidden.h)
 
+# A story's text as the tools read it (the checker, the reader): its tokens and records,
+# the walk over a page, the problems found on the way. The game keeps its own.
+file(GLOB vn_story_sources CONFIGURE_DEPENDS ${vn_src}/story/*.cpp)
+add_library(vn_story STATIC ${vn_story_sources})
+target_link_libraries(vn_story PUBLIC vn_platform)
+
 # The story checker: a tool for authors, not game code.
 file(GLOB vn_checker_sources CONFIGURE_DEPENDS ${vn_src}/checker/*.cpp)
 add_library(vn_checker STATIC ${vn_checker_sources})
-target_link_libraries(vn_checker PUBLIC vn_platform)
+target_link_libraries(vn_checker PUBLIC vn_story)
 
 # The scripted runner over the null host; vn_game is the caller's.
 file(GLOB vn_runner_sources CONFIGURE_DEPENDS ${vn_src}/runner/*.cpp)
@@ -68,7 +74,7 @@ target_link_libraries(vn_sdl_host PUBLIC vn_platform PkgConfig::SDL2 PRIVATE Pkg
 # The desktop's reader comforts: host-independent, tested on the headless host.
 file(GLOB vn_reader_sources CONFIGURE_DEPENDS ${vn_src}/reader/*.cpp)
 add_library(vn_reader STATIC ${vn_reader_sources})
-target_link_libraries(vn_reader PUBLIC vn_game vn_checker)
+target_link_libraries(vn_reader PUBLIC vn_game vn_story)
 
 # Everything of the program but main(): the command line and the desktop's wiring.
 file(GLOB vn_app_sources CONFIGURE_DEPENDS ${vn_src}/app/*.cpp)

@@ -45,10 +45,6 @@ std::optional<NameStatus> SpellingProblem(const std::string &name, const std::st
 
 } // namespace
 
-bool IsNameKeyword(const std::string &name) {
-  return name == "S" || name == "E";
-}
-
 NameLookup LookUpGameName(const std::string &name) {
   auto utf8 = Cp932ToUtf8(name);
   if (!utf8 || utf8->empty())

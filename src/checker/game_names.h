@@ -22,6 +22,3 @@ struct NameLookup {
 
 // Needs SetGameDirectory.
 NameLookup LookUpGameName(const std::string &name);
-
-// The keywords "S" (keep) and "E" (empty), compared byte for byte.
-bool IsNameKeyword(const std::string &name);

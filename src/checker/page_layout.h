@@ -17,6 +17,5 @@ struct PageLayout {
   int Lines() const { return static_cast<int>(filled.size()); }
 };
 
-// The walk over the text as the game lays it out: two bytes a cell, 24 cells a line,
-// the markers tested in the order line break, wrap, picture only, choice.
+// The page as the game's walk lays it out (story/page_walk.h).
 PageLayout LayOutPage(std::string_view text);

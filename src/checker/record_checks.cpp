@@ -2,9 +2,9 @@
 
 #include "checker/game_names.h"
 #include "checker/page_layout.h"
-#include "checker/space_hint.h"
 #include "checker/text_bytes.h"
 #include "platform/encoding.h"
+#include "story/space_hint.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "checker/diagnostics.h"
 #include "checker/file_verdicts.h"
 #include "checker/page_layout.h"
 #include "checker/reachability.h"
-#include "checker/story_records.h"
+#include "story/diagnostics.h"
+#include "story/story_records.h"
 
 struct RecordChecker {
   const std::string &fileName; // UTF-8, for the reports

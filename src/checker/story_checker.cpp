@@ -9,9 +9,9 @@
 #include "checker/scenario_encoding.h"
 #include "checker/story_directory.h"
 #include "checker/story_graph_svg.h"
-#include "checker/story_tokens.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "story/story_tokens.h"
 
 namespace {
 

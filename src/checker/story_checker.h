@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "checker/diagnostics.h"
 #include "checker/reachability.h"
-#include "checker/story_records.h"
+#include "story/diagnostics.h"
+#include "story/story_records.h"
 
 struct CheckOptions {
   std::string gameDirectory = ".";

@@ -1,5 +1,5 @@
-// A page's text as the message window lays it out: two bytes a glyph, 24 glyphs a
-// line, "＊" and "＾" ending a line, "＠" shown as nothing.
+// A page's text as the message window lays it out (story/page_walk.h): "＊" and "＾"
+// ending a line, "＠" shown as nothing.
 #pragma once
 
 #include <string>

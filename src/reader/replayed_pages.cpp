@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "checker/story_records.h"
-#include "checker/story_tokens.h"
 #include "platform/files.h"
+#include "story/story_records.h"
+#include "story/story_tokens.h"
 
 std::vector<std::string> ReplayedPages(int scenarioIndex, int count, size_t kept) {
   if (scenarioIndex < 0 || scenarioIndex > 3 || count <= 0)

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kGlyphsPerLine = 24;
 constexpr const char *lineBreakMarker = "＊";
 constexpr const char *pictureOnlyMarker = "＠";
 constexpr const char *choiceMarker = "＾";

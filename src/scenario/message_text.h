@@ -1,6 +1,10 @@
 // The page's text on the 24-glyph grid, with its markers.
 #pragma once
 
+// The cells of a line of the message window; the tools that read a story walk its pages
+// on the same grid.
+inline constexpr int kGlyphsPerLine = 24;
+
 // Called by the play frame over the window and by a new record's pre-scan: takes up the
 // markers, and draws the glyphs only in stage 0. Always 1, unused.
 int LayoutMessageText();

@@ -22,6 +22,12 @@ TEST(ReaderPageText, LinesEndAtMarkersAndAfter24Glyphs) {
   EXPECT_EQ(Utf8Lines(""), std::vector<std::string>{""});
 }
 
+TEST(ReaderPageText, LinesAreTheMessageWindowsEvenWhereMarkersMeet) {
+  EXPECT_EQ(Utf8Lines("一＊＊二"), (std::vector<std::string>{"一", "＊二"}));
+  const std::string full = "あいうえおかきくけこさしすせそたちつてとなにぬね";
+  EXPECT_EQ(Utf8Lines(full + "＾二"), (std::vector<std::string>{full, "", "二"}));
+}
+
 TEST(ReaderPageText, GlyphsCountWithoutMarkers) {
   EXPECT_EQ(GlyphCount(Sjis("あいう＊えお＾")), 5);
   EXPECT_EQ(GlyphCount(Sjis("＠")), 0);

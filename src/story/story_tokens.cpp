@@ -1,4 +1,4 @@
-#include "checker/story_tokens.h"
+#include "story/story_tokens.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "checker/story_tokens.h"
 #include "platform/files.h"
 #include "platform/headless/headless_host.h"
+#include "story/story_tokens.h"
 #include "support/sjis.h"
 #include "support/temp_dir.h"
 

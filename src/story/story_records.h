@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "checker/diagnostics.h"
-#include "checker/story_tokens.h"
+#include "story/diagnostics.h"
+#include "story/story_tokens.h"
 
 constexpr int kRecordFieldCount = 11;
 constexpr size_t kTextFieldBytes = 64999;
@@ -43,3 +43,6 @@ ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string 
 
 // Fields by their place in the record, from 0; for the reports.
 const char *FieldName(int field);
+
+// A name field's keywords "S" (keep) and "E" (empty), compared byte for byte.
+bool IsNameKeyword(const std::string &name);

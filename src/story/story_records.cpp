@@ -1,10 +1,10 @@
-#include "checker/story_records.h"
+#include "story/story_records.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "checker/space_hint.h"
 #include "platform/encoding.h"
+#include "story/space_hint.h"
 
 namespace {
 
@@ -107,6 +107,10 @@ private:
 
 const char *FieldName(int field) {
   return kFieldFormats[field].name;
+}
+
+bool IsNameKeyword(const std::string &name) {
+  return name == "S" || name == "E";
 }
 
 ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string &fileName,

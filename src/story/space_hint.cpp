@@ -1,6 +1,6 @@
-#include "checker/space_hint.h"
+#include "story/space_hint.h"
 
-#include "checker/game_names.h"
+#include "story/story_records.h"
 
 bool LooksLikeTextRest(const std::string &name) {
   return !IsNameKeyword(name) && name.find_first_of("\\/.") == std::string::npos;

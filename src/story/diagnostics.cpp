@@ -1,4 +1,4 @@
-#include "checker/diagnostics.h"
+#include "story/diagnostics.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "reader/replayed_pages.h"
+#include "save/save_file.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ bool Reader::EnterDown(uint32_t now) {
 }
 
 void Reader::FileOpened(const std::string &utf8Name) {
-  if (utf8Name == "save\\save.txt")
+  if (utf8Name == kSaveFileName)
     saveOpened_ = true;
 }
 

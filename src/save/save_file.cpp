@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char *saveFileName = "save\\save.txt";
-
 void ReportOpenFailure() {
   MessageBoxA(game.mainWindow, "ファイルオープン失敗", "ウィンドウ", MB_OK);
 }
@@ -86,9 +84,9 @@ void ReplaySavedRecords(int counter) {
 } // namespace
 
 int CheckSaveFileAtStartup() {
-  game.saveFile = OpenGameFile(saveFileName, "r", kMaxSaveFileBytes);
+  game.saveFile = OpenGameFile(kSaveFileName, "r", kMaxSaveFileBytes);
   if (!game.saveFile) {
-    game.saveFile = OpenGameFile(saveFileName, "w");
+    game.saveFile = OpenGameFile(kSaveFileName, "w");
     if (!game.saveFile) {
       ReportNotCreated();
       return 1;
@@ -103,7 +101,7 @@ int CheckSaveFileAtStartup() {
       ReportNotCreated();
       return 1;
     }
-    game.saveFile = OpenGameFile(saveFileName, "r", kMaxSaveFileBytes);
+    game.saveFile = OpenGameFile(kSaveFileName, "r", kMaxSaveFileBytes);
     if (!game.saveFile)
       return 1;
   }
@@ -114,7 +112,7 @@ int CheckSaveFileAtStartup() {
 }
 
 int WriteSaveFile() {
-  game.saveFile = OpenGameFile(saveFileName, "w");
+  game.saveFile = OpenGameFile(kSaveFileName, "w");
   if (!game.saveFile) {
     ReportOpenFailure();
     return 0;
@@ -132,7 +130,7 @@ int WriteSaveFile() {
 
 int LoadSavedGame() {
   // Opened first, so that a save that cannot be read leaves the game as it was.
-  game.saveFile = OpenGameFile(saveFileName, "r", kMaxSaveFileBytes);
+  game.saveFile = OpenGameFile(kSaveFileName, "r", kMaxSaveFileBytes);
   if (!game.saveFile) {
     ReportOpenFailure();
     return 0;

@@ -1,5 +1,9 @@
-// The one save slot, "save\save.txt".
+// The one save slot.
 #pragma once
+
+// Its name as the game gives it to the files service; the reader comforts know the save by
+// it too. ASCII, so the same bytes in Shift-JIS.
+inline constexpr const char *kSaveFileName = "save\\save.txt";
 
 // Called by WinMain first of all, before the window exists: writes a missing save file with
 // the defaults, then reads it. Always 1.

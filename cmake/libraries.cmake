@@ -16,7 +16,8 @@ set(vn_src ${VN_ROOT}/src)
 file(GLOB vn_platform_sources CONFIGURE_DEPENDS ${vn_src}/platform/*.cpp
      ${vn_src}/platform/win32/*.cpp ${vn_src}/platform/ddraw/*.cpp ${vn_src}/platform/gdi/*.cpp
      ${vn_src}/platform/png/*.cpp ${vn_src}/platform/dinput/*.cpp
-     ${vn_src}/platform/dmusic/*.cpp ${vn_src}/platform/canvas/*.cpp)
+     ${vn_src}/platform/dmusic/*.cpp ${vn_src}/platform/canvas/*.cpp
+     ${vn_src}/platform/console/*.cpp)
 add_library(vn_platform STATIC ${vn_platform_sources})
 target_include_directories(vn_platform PUBLIC ${vn_src})
 target_include_directories(vn_platform PRIVATE ${FLUIDSYNTH_INCLUDE_DIRS})

@@ -1,12 +1,12 @@
 #include "app/desktop_main.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "app/desktop_comforts.h"
 #include "app/desktop_keys.h"
 #include "app/desktop_settings.h"
 #include "core/win_main.h"
+#include "platform/console/say_to_user.h"
 #include "platform/dmusic/soundfont.h"
 #include "platform/gdi/font_matching.h"
 #include "platform/host.h"
@@ -80,7 +80,7 @@ int RunDesktop(const CommandLine &line, const std::string &gameDirectory) {
                Comforts(settings, remembered));
   std::string reason;
   if (!host.Start(reason)) {
-    std::fprintf(stderr, "vnplayer: no display available (%s)\n", reason.c_str());
+    SayToUser("no display available (" + reason + ")");
     return 1;
   }
   InstallHost(&host);

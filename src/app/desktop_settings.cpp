@@ -1,7 +1,8 @@
 #include "app/desktop_settings.h"
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "platform/console/say_to_user.h"
 
 Settings WithCommandLine(Settings settings, const CommandLine &line) {
   if (line.fullScreen)
@@ -22,7 +23,7 @@ RememberedSettings::RememberedSettings()
   std::vector<std::string> messages;
   stored_ = file_.Read(messages);
   for (const std::string &message : messages)
-    std::fprintf(stderr, "vnplayer: %s\n", message.c_str());
+    SayToUser(message);
 }
 
 void RememberedSettings::Write(const Settings &settings) {
@@ -31,7 +32,7 @@ void RememberedSettings::Write(const Settings &settings) {
   stored_ = settings;
   std::string message;
   if (!file_.Write(settings, message) && !toldWriteFailure_) {
-    std::fprintf(stderr, "vnplayer: %s\n", message.c_str());
+    SayToUser(message);
     toldWriteFailure_ = true;
   }
 }

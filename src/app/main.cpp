@@ -7,6 +7,7 @@
 #include "app/desktop_settings.h"
 #include "checker/story_checker.h"
 #include "checker/story_directory.h"
+#include "platform/console/say_to_user.h"
 #include "platform/files.h"
 #include "runner/headless_main.h"
 
@@ -31,7 +32,7 @@ int Play(const CommandLine &line) {
     return 2;
   // Said here, before any window, as the checker says it.
   if (!HoldsAScenarioFile()) {
-    std::cerr << "vnplayer: " << NotAStoryMessage(line.gameDirectory) << "\n";
+    SayToUser(NotAStoryMessage(line.gameDirectory));
     return 2;
   }
   ChooseWritablePlace();
@@ -56,7 +57,8 @@ int main(int argc, char **argv) {
     CloseGameFiles();
     return code;
   } catch (const UsageError &error) {
-    std::cerr << "vnplayer: " << error.what() << "\n" << UsageText(RememberedSettings().Path());
+    SayToUser(error.what());
+    std::cerr << UsageText(RememberedSettings().Path());
     return 2;
   }
 }

@@ -9,6 +9,7 @@
 #include "checker/scenario_encoding.h"
 #include "checker/story_directory.h"
 #include "checker/story_graph_svg.h"
+#include "platform/console/say_to_user.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "story/story_tokens.h"
@@ -174,12 +175,12 @@ StoryReport CheckStory(const std::string &gameDirectory) {
 int RunCheck(const CheckOptions &options, std::ostream &out, std::ostream &err) {
   StoryReport report = CheckStory(options.gameDirectory);
   if (!report.notAStory.empty()) {
-    err << "vnplayer: " << report.notAStory << "\n";
+    SayToUser(err, report.notAStory);
     return 2;
   }
   PrintDiagnostics(report.diagnostics, out);
   if (!options.graphFile.empty() && !WriteStoryGraphSvg(report, options.graphFile)) {
-    err << "vnplayer: cannot write " << options.graphFile << "\n";
+    SayToUser(err, "cannot write " + options.graphFile);
     return 2;
   }
   return report.diagnostics.ErrorCount() > 0 ? 1 : 0;

@@ -1,7 +1,8 @@
 #include "platform/host.h"
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "platform/console/say_to_user.h"
 
 namespace {
 Host *installed = nullptr;
@@ -13,7 +14,7 @@ void InstallHost(Host *host) {
 
 Host &CurrentHost() {
   if (!installed) {
-    std::fputs("vnplayer: no host installed\n", stderr);
+    SayToUser("no host installed");
     std::abort();
   }
   return *installed;

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/win_main.h"
 #include "display/display_setup.h"
+#include "platform/console/say_to_user.h"
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/win32.h"
@@ -30,13 +31,13 @@ public:
 std::optional<std::vector<ScriptCommand>> ReadScript(const std::string &file) {
   std::ifstream in(file);
   if (!in) {
-    std::cerr << "vnplayer: cannot read the script " << file << "\n";
+    SayToUser("cannot read the script " + file);
     return std::nullopt;
   }
   try {
     return ParseScript(in);
   } catch (const ScriptError &error) {
-    std::cerr << "vnplayer: " << file << ":" << error.line() << ": " << error.what() << "\n";
+    SayToUser(file + ":" + std::to_string(error.line()) + ": " + error.what());
     return std::nullopt;
   }
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 
+#include "platform/console/say_to_user.h"
 #include "platform/encoding.h"
 #include "platform/faults.h"
 #include "platform/files.h"
@@ -178,7 +178,7 @@ void Runner::WriteShot(const std::string &file, std::optional<PixelView> view) {
   static const std::vector<uint16_t> black(kPictureWidth * kPictureHeight, 0);
   if (!WritePng(file, view.value_or(
                           PixelView{black.data(), kPictureWidth, kPictureHeight, kPictureWidth})))
-    std::cerr << "vnplayer: cannot write " << file << "\n";
+    SayToUser("cannot write " + file);
 }
 
 // The script has run out: the loop ends as on a quit request, after the messages still

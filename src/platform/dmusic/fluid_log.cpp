@@ -1,10 +1,10 @@
 #include "platform/dmusic/fluid_log.h"
 
-#include <cstdio>
 #include <mutex>
 #include <set>
 #include <string>
 
+#include "platform/console/say_to_user.h"
 #include "platform/dmusic/fluid_library.h"
 
 namespace {
@@ -18,7 +18,7 @@ void LogOnce(int, const char *message, void *) {
   std::lock_guard lock(mutex);
   if (!message || said.size() >= kMaxMessages || !said.insert(message).second)
     return;
-  std::fprintf(stderr, "vnplayer: fluidsynth: %s\n", message);
+  SayToUser(std::string("fluidsynth: ") + message);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "platform/dmusic/synth.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "platform/console/say_to_user.h"
 #include "platform/dmusic/fluid_library.h"
 #include "platform/dmusic/fluid_log.h"
 #include "platform/dmusic/midi_file.h"
@@ -73,14 +73,13 @@ bool MusicSynth::LoadFirstSoundFont(const FluidLibrary &fluid, fluid_settings_t 
   std::string complaint;
   const std::vector<std::string> files = SoundFontsInOrder(search, complaint);
   if (!complaint.empty())
-    std::fprintf(stderr, "vnplayer: soundfont %s; the installed one plays\n", complaint.c_str());
+    SayToUser("soundfont " + complaint + "; the installed one plays");
   for (const std::string &file : files) {
     // No presets yet: each piece chooses those of the channels it plays.
     if (fluid.synthSoundFontLoad(synth, file.c_str(), 0) != FLUID_FAILED)
       return true;
     if (file == search.preferred)
-      std::fprintf(stderr, "vnplayer: soundfont %s cannot be loaded; the installed one plays\n",
-                   file.c_str());
+      SayToUser("soundfont " + file + " cannot be loaded; the installed one plays");
   }
   return false;
 }

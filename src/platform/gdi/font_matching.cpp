@@ -2,9 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstdio>
 #include <future>
 #include <mutex>
+
+#include "platform/console/say_to_user.h"
 
 namespace {
 
@@ -120,9 +121,8 @@ std::optional<FontFile> MatchFontFile(const std::string &family) {
     return file;
   static std::once_flag said;
   std::call_once(said, [] {
-    std::fputs("vnplayer: no Japanese font is installed, so the story's text cannot be shown: "
-               "install fonts-ipafont-gothic\n",
-               stderr);
+    SayToUser("no Japanese font is installed, so the story's text cannot be shown: install "
+              "fonts-ipafont-gothic");
   });
   return TheMatcher().Match(Named(family), true);
 }

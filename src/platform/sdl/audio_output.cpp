@@ -1,10 +1,10 @@
 #include "platform/sdl/audio_output.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/console/say_to_user.h"
 #include "platform/sdl/alsa_quiet.h"
 
 AudioOutput::~AudioOutput() {
@@ -72,7 +72,7 @@ bool AudioOutput::Open() {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
       device_ = OpenDevice();
-    std::fprintf(stderr, "vnplayer: no sound device (%s); the music is silent\n", reason.c_str());
+    SayToUser("no sound device (" + reason + "); the music is silent");
   }
   if (device_ != 0)
     SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);

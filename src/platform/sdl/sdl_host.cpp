@@ -1,11 +1,11 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "platform/console/say_to_user.h"
 #include "platform/encoding.h"
 #include "platform/sdl/question_dialog.h"
 #include "platform/sdl/screenshot.h"
@@ -57,7 +57,7 @@ bool SdlHost::Start(std::string &reason) {
 bool SdlHost::OpenWindow(const char *title) {
   window_ = SdlWindow::OpenGame(Cp932ToUtf8Lossy(title), options_.windowed, options_.windowSize);
   if (!window_) {
-    std::fprintf(stderr, "vnplayer: cannot open a window (%s)\n", SDL_GetError());
+    SayToUser(std::string("cannot open a window (") + SDL_GetError() + ")");
     return false;
   }
   window_->SetOverlay([this](SDL_Renderer *renderer, const PixelRect &area) {
@@ -342,12 +342,11 @@ void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window
     if (!onScreen.pixels || onScreen.width <= 0)
       return;
     if (const std::optional<std::string> path = SaveScreenshot(gameDirectory_, onScreen)) {
-      std::fprintf(stderr, "vnplayer: screenshot %s\n", path->c_str());
+      SayToUser("screenshot " + *path);
       if (comforts_)
         comforts_->Notify(*path);
     } else
-      std::fprintf(stderr, "vnplayer: cannot write a screenshot in %s/screenshots\n",
-                   gameDirectory_.c_str());
+      SayToUser("cannot write a screenshot in " + gameDirectory_ + "/screenshots");
     return;
   case DesktopKey::None:
     return;
@@ -359,7 +358,7 @@ int SdlHost::AskBox(HWND, const char *text, const char *caption, UINT type) {
   const bool plain = !window_;
   const std::string captionUtf8 = Cp932ToUtf8Lossy(caption);
   if (plain)
-    std::fprintf(stderr, "vnplayer: %s: %s\n", captionUtf8.c_str(), Cp932ToUtf8Lossy(text).c_str());
+    SayToUser(captionUtf8 + ": " + Cp932ToUtf8Lossy(text));
   QuestionDialog dialog(text, caption, withCancel, plain);
   // Once the system asked the program to end, every box answers as its close would.
   if (terminating_)

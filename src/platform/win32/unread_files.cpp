@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 
 #include <compare>
-#include <cstdio>
 #include <ctime>
 #include <map>
 #include <optional>
+
+#include "platform/console/say_to_user.h"
 
 namespace {
 
@@ -82,12 +83,11 @@ bool SetAsideUnreadFile(int directory, const std::string &name) {
   const Unread &unread = noted->second;
   const std::optional<std::string> aside = FreeAsideName(directory, name);
   if (!aside || renameat(directory, name.c_str(), directory, aside->c_str()) != 0) {
-    std::fprintf(stderr, "vnplayer: %s %s and cannot be kept aside, so it is not replaced\n",
-                 unread.path.c_str(), Why(unread.refusal));
+    SayToUser(unread.path + " " + Why(unread.refusal) +
+              " and cannot be kept aside, so it is not replaced");
     return false;
   }
-  std::fprintf(stderr, "vnplayer: %s %s: kept as %s\n", unread.path.c_str(), Why(unread.refusal),
-               aside->c_str());
+  SayToUser(unread.path + " " + Why(unread.refusal) + ": kept as " + *aside);
   Noted().erase(noted);
   return true;
 }

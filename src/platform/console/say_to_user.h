@@ -1,7 +1,8 @@
 // The player's own words to the person at the terminal: one line on standard error,
-// "vnplayer: " first. A failure the person is to hear of is returned to the code that owns
-// standard error (false or an empty optional, with the reason in words), which says it
-// here once; only the command line's UsageError is thrown.
+// "vnplayer: " first. In the desktop (src/app, src/reader, src/platform/sdl) a failure the
+// person is to hear of is returned to the code that owns standard error (false or an
+// empty optional, with the reason in words), which says it here once; only the command
+// line's UsageError is thrown.
 #pragma once
 
 #include <ostream>

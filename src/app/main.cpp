@@ -37,8 +37,8 @@ int Play(const CommandLine &line) {
   }
   ChooseWritablePlace();
   if (WritablePlace() != GameDirectory())
-    std::cerr << "vnplayer: " << GameDirectory() << " cannot be written: its saves and "
-              << "screenshots are kept in " << WritablePlace() << "\n";
+    SayToUser(GameDirectory() + " cannot be written: its saves and screenshots are kept in " +
+              WritablePlace());
   return RunDesktop(line, WritablePlace());
 }
 

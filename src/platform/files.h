@@ -81,8 +81,9 @@ public:
   bool Replace(int directory, const std::string &name, unsigned mode);
   // Called by the settings: the same for a path.
   bool Replace(const std::string &target, unsigned mode);
-  // Called by the screenshots: `path` itself, which must not exist yet.
-  bool Create(const std::string &path);
+  // Called by the screenshots: `name` itself in the folder `directory`, a descriptor the
+  // write takes over; `name` must not exist yet (EEXIST).
+  bool Create(int directory, const std::string &name);
   bool Write(std::string_view bytes);
   // Replacing: synced, closed and renamed over the target, if `beforeRename` (given the
   // folder's descriptor and the target's name) agrees. A new file, which has no old one
@@ -102,6 +103,10 @@ private:
   bool committed_ = false;
   int error_ = 0;
 };
+
+// Called by the screenshots: the folder `name` of `folder`, made when missing, opened as a
+// descriptor (O_PATH) the caller owns, never through a link; -1 when it cannot be had.
+int OwnSubfolder(const std::string &folder, const std::string &name);
 
 // Called by the checker: a short English phrase for a refusal ("is not a regular file").
 const char *RefusalText(FileRefusal refusal);

@@ -1,10 +1,8 @@
 #include "platform/sdl/screenshot.h"
 
-#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/files.h"
 #include "platform/png/png_image.h"
@@ -34,44 +32,28 @@ std::optional<std::string> PngBytes(const PixelView &picture) {
   return bytes;
 }
 
-// A new file of its own: never an existing one, nor through a planted link.
-bool WriteNewPng(const std::string &path, const PixelView &picture) {
-  const std::optional<std::string> bytes = PngBytes(picture);
-  WholeFileWrite file;
-  return bytes && file.Create(path) && file.Write(*bytes) && file.Commit();
-}
-
-// Whether the folder, its links followed, lies inside the story: a link may take it out.
-bool InsideStory(const std::filesystem::path &gameDirectory, const std::filesystem::path &folder) {
-  std::error_code error;
-  const std::filesystem::path story = std::filesystem::canonical(gameDirectory, error);
-  if (error)
-    return false;
-  const std::filesystem::path resolved = std::filesystem::canonical(folder, error);
-  if (error)
-    return false;
-  const auto [end, unused] =
-      std::mismatch(story.begin(), story.end(), resolved.begin(), resolved.end());
-  return end == story.end() && resolved != story;
-}
-
 } // namespace
 
-std::optional<std::string> SaveScreenshot(const std::string &gameDirectory,
-                                          const PixelView &picture) {
-  const std::filesystem::path folder = std::filesystem::path(gameDirectory) / "screenshots";
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!InsideStory(gameDirectory, folder))
+// A new file of its own in the folder's own screenshots folder: never over another file,
+// nor through a link, whenever one is planted.
+std::optional<std::string> SaveScreenshot(const std::string &folder, const PixelView &picture) {
+  const std::optional<std::string> bytes = PngBytes(picture);
+  if (!bytes)
     return std::nullopt;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   for (int attempt = 1; attempt < 100; ++attempt) {
-    const std::filesystem::path path = folder / ScreenshotName(local, attempt);
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, error)))
-      continue;
-    return WriteNewPng(path.string(), picture) ? std::optional(path.string()) : std::nullopt;
+    const int screenshots = OwnSubfolder(folder, "screenshots");
+    if (screenshots < 0)
+      return std::nullopt;
+    const std::string name = ScreenshotName(local, attempt);
+    WholeFileWrite file;
+    if (file.Create(screenshots, name))
+      return file.Write(*bytes) && file.Commit() ? std::optional(folder + "/screenshots/" + name)
+                                                 : std::nullopt;
+    if (file.Error() != EEXIST)
+      return std::nullopt;
   }
   return std::nullopt;
 }

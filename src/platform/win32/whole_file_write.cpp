@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/win32/beneath.h"
 #include "platform/win32/temporary_name.h"
 
 std::string TemporaryName(const std::string &target) {
@@ -67,11 +68,9 @@ bool WholeFileWrite::Replace(const std::string &target, unsigned mode) {
          Replace(directory_, std::filesystem::path(target).filename().string(), mode);
 }
 
-bool WholeFileWrite::Create(const std::string &path) {
-  if (!OpenFolderOf(path))
-    return false;
-  const std::string name = std::filesystem::path(path).filename().string();
-  descriptor_ = CreateNew(directory_, name, 0666);
+bool WholeFileWrite::Create(int directory, const std::string &name) {
+  directory_ = directory;
+  descriptor_ = CreateNew(directory, name, 0666);
   if (descriptor_ < 0)
     return Fail();
   written_ = name;
@@ -115,4 +114,14 @@ bool WholeFileWrite::OpenFolderOf(const std::string &path) {
 bool WholeFileWrite::Fail() {
   error_ = errno;
   return false;
+}
+
+int OwnSubfolder(const std::string &folder, const std::string &name) {
+  const int parent = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (parent < 0)
+    return -1;
+  mkdirat(parent, name.c_str(), 0777);
+  const int own = OpenBeneath(parent, name, O_PATH | O_DIRECTORY);
+  ::close(parent);
+  return own;
 }

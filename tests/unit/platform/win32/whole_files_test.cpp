@@ -66,9 +66,9 @@ TEST(WholeFileWrite, ANewFileIsNeverMadeOverAnotherOrThroughALink) {
   TempDir dir;
   dir.Write("taken.png", "theirs");
   ASSERT_EQ(symlink((dir.path() + "/elsewhere").c_str(), (dir.path() + "/link.png").c_str()), 0);
-  for (const char *name : {"/taken.png", "/link.png"}) {
+  for (const char *name : {"taken.png", "link.png"}) {
     WholeFileWrite file;
-    EXPECT_FALSE(file.Create(dir.path() + name)) << name;
+    EXPECT_FALSE(file.Create(open(dir.path().c_str(), O_PATH | O_DIRECTORY), name)) << name;
     EXPECT_EQ(file.Error(), EEXIST) << name;
   }
   EXPECT_EQ(dir.Read("taken.png"), "theirs");

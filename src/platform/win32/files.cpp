@@ -410,7 +410,9 @@ void ChooseWritablePlace() {
     const std::optional<std::string> path = MapGamePath(name);
     scenarios.push_back(path ? ReadHostFile(*path, kMaxScenarioFileBytes).bytes : std::nullopt);
   }
-  ChosenPlace() = *stories + "/" + StoryPlaceName(Root(), scenarios);
+  const std::string placeName = StoryPlaceName(Root(), scenarios);
+  TakeOverCopiedDemo(*stories, placeName);
+  ChosenPlace() = *stories + "/" + placeName;
 }
 
 std::optional<std::string> MapGamePath(const char *name) {

@@ -1,8 +1,11 @@
 #include "platform/win32/writable_place.h"
 
+#include "platform/files.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,4 +79,36 @@ bool MakeFolders(const std::string &path) {
     if (slash == std::string::npos)
       return true;
   }
+}
+
+namespace {
+
+// The regular files of `from`, copied into `to` (made when missing); links are left.
+void CopyFiles(const std::filesystem::path &from, const std::filesystem::path &to) {
+  std::error_code error;
+  for (const auto &entry : std::filesystem::directory_iterator(from, error)) {
+    if (!entry.is_regular_file(error) || entry.is_symlink(error))
+      continue;
+    MakeFolders(to.string());
+    std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
+                               std::filesystem::copy_options::skip_existing, error);
+  }
+}
+
+} // namespace
+
+void TakeOverCopiedDemo(const std::string &stories, const std::string &placeName) {
+  const std::filesystem::path copy = std::filesystem::path(stories).parent_path() / "demo";
+  const std::filesystem::path place = std::filesystem::path(stories) / placeName;
+  std::error_code error;
+  if (std::filesystem::exists(place, error) ||
+      !std::filesystem::is_regular_file(copy / "save" / "save.txt", error))
+    return;
+  std::vector<std::optional<std::string>> scenarios;
+  for (const char *name : {"scn01.txt", "scn02.txt", "scn03.txt", "scn04.txt"})
+    scenarios.push_back(ReadSmallFile((copy / "txt" / name).string(), kMaxScenarioFileBytes).bytes);
+  if (StoryPlaceName(copy.string(), scenarios) != placeName)
+    return;
+  CopyFiles(copy / "save", place / "save");
+  CopyFiles(copy / "screenshots", place / "screenshots");
 }

@@ -23,3 +23,9 @@ std::optional<std::string> StoriesFolder(const char *xdgDataHome, const char *ho
 
 // `path` and the folders above it that are missing, each made for the player alone.
 bool MakeFolders(const std::string &path);
+
+// An older launcher played the demo from a copy of its own, `stories`/../demo, with its
+// save and screenshots beside it. When that copy holds the same scenario files as the
+// story whose place `placeName` is about to be made, its save and screenshots are copied
+// into the place, once: the place then exists.
+void TakeOverCopiedDemo(const std::string &stories, const std::string &placeName);

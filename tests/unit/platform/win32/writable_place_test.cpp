@@ -102,6 +102,28 @@ TEST_F(WritablePlaceTest, TheSameStoryFoundElsewhereFindsItsSaves) {
     chmod(story.c_str(), 0755);
 }
 
+// The launcher of an older vnplayer played the demo from a copy in the data folder.
+TEST_F(WritablePlaceTest, TheOldLaunchersCopyOfTheSameDemoGivesItsSaveOnce) {
+  data.Write("vnplayer/demo/txt/scn01.txt", "the demo's pages");
+  data.Write("vnplayer/demo/save/save.txt", "3 0 bmp\\sea.bmp E E E 0");
+  data.Write("vnplayer/demo/screenshots/shot.png", "png");
+  const std::string other = Story(there, "demo", "other pages");
+  chmod(other.c_str(), 0555);
+  EXPECT_FALSE(fs::exists(PlaceOf(other) + "/save/save.txt")) << "another story took it";
+  const std::string installed = Story(here, "demo", "the demo's pages");
+  chmod(installed.c_str(), 0555);
+  const std::string place = PlaceOf(installed);
+  EXPECT_EQ(data.Read(place.substr(data.path().size() + 1) + "/save/save.txt"),
+            "3 0 bmp\\sea.bmp E E E 0");
+  EXPECT_TRUE(fs::exists(place + "/screenshots/shot.png"));
+  ASSERT_TRUE(Save("a new save"));
+  data.Write("vnplayer/demo/save/save.txt", "changed later");
+  EXPECT_EQ(PlaceOf(installed), place);
+  EXPECT_EQ(data.Read(place.substr(data.path().size() + 1) + "/save/save.txt"), "a new save");
+  chmod(other.c_str(), 0755);
+  chmod(installed.c_str(), 0755);
+}
+
 TEST(StoryPlaceName, TheFolderNameMadeSafeAndAHashOfTheScenarios) {
   const std::vector<std::optional<std::string>> pages{"a", std::nullopt, "b", std::nullopt};
   const std::string name = StoryPlaceName("/games/夏灯り", pages);

@@ -7,9 +7,13 @@
 #include "reader/game_snapshot.h"
 
 DesktopComforts::DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn,
+                                 const std::string &notice,
                                  std::function<void(bool on)> autoToggled)
     : host_(host), reader_(timing, autoOn), autoToggled_(std::move(autoToggled)),
-      painter_(DesktopHelp()) {}
+      painter_(DesktopHelp()) {
+  if (!notice.empty())
+    reader_.Notify(notice, SDL_GetTicks());
+}
 
 bool DesktopComforts::TakeEvent(const SDL_Event &event) {
   const std::optional<ReaderEvent> input = ReaderEventFor(event);

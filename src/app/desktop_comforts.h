@@ -10,8 +10,9 @@
 
 class DesktopComforts : public ComfortHooks {
 public:
-  // `autoToggled` hears of each change the A key makes to auto-advance.
-  DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn,
+  // `notice`, when there is one, is shown first; `autoToggled` hears of each change the A
+  // key makes to auto-advance.
+  DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, const std::string &notice,
                   std::function<void(bool on)> autoToggled);
   DesktopComforts(const DesktopComforts &) = delete;
   DesktopComforts &operator=(const DesktopComforts &) = delete;

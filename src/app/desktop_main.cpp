@@ -8,6 +8,7 @@
 #include "core/win_main.h"
 #include "platform/console/say_to_user.h"
 #include "platform/dmusic/soundfont.h"
+#include "platform/files.h"
 #include "platform/gdi/font_matching.h"
 #include "platform/host.h"
 #include "platform/sdl/sdl_host.h"
@@ -55,14 +56,18 @@ AlwaysHooks Remembering(RememberedSettings &remembered, SoundLevel &level) {
 }
 
 // Nothing in faithful play.
-ComfortsMaker Comforts(const Settings &settings, RememberedSettings &remembered) {
+ComfortsMaker Comforts(const Settings &settings, RememberedSettings &remembered,
+                       const std::string &writablePlace) {
   if (settings.faithful)
     return {};
+  // Said once, over the title, when the saves are not beside the story.
+  const std::string notice =
+      writablePlace == GameDirectory() ? std::string() : "保存先: " + writablePlace;
   const AutoTiming timing{static_cast<uint32_t>(settings.autoDelayMs),
                           static_cast<uint32_t>(settings.autoPerCharMs)};
   const bool autoOn = settings.autoAdvance;
-  return [&remembered, timing, autoOn](ComfortHost &host) {
-    return std::make_unique<DesktopComforts>(host, timing, autoOn, [&remembered](bool on) {
+  return [&remembered, timing, autoOn, notice](ComfortHost &host) {
+    return std::make_unique<DesktopComforts>(host, timing, autoOn, notice, [&remembered](bool on) {
       remembered.Remember([on](Settings &stored) { stored.autoAdvance = on; });
     });
   };
@@ -70,14 +75,14 @@ ComfortsMaker Comforts(const Settings &settings, RememberedSettings &remembered)
 
 } // namespace
 
-int RunDesktop(const CommandLine &line, const std::string &gameDirectory) {
+int RunDesktop(const CommandLine &line, const std::string &writablePlace) {
   PrepareFontMatching();
   RememberedSettings remembered;
   const Settings settings = WithCommandLine(remembered.Stored(), line);
   PreferSoundFont(settings.soundFont);
   SoundLevel level{settings.volume, settings.mute};
-  SdlHost host(HostOptions(settings, level), gameDirectory, Remembering(remembered, level),
-               Comforts(settings, remembered));
+  SdlHost host(HostOptions(settings, level), writablePlace, Remembering(remembered, level),
+               Comforts(settings, remembered, writablePlace));
   std::string reason;
   if (!host.Start(reason)) {
     SayToUser("no display available (" + reason + ")");

@@ -5,5 +5,6 @@
 
 #include "app/command_line.h"
 
-// Returns the process's exit status.
-int RunDesktop(const CommandLine &line, const std::string &gameDirectory);
+// Plays the story of the game directory, its screenshots going to `writablePlace` (see
+// ChooseWritablePlace). Returns the process's exit status.
+int RunDesktop(const CommandLine &line, const std::string &writablePlace);

@@ -1,6 +1,5 @@
 # `cmake --install`: the program (installed with its target), the demo story as its tool
-# made it, a launcher that plays the demo from a copy in the user's data directory (the
-# game keeps its save file beside the story), and a desktop menu entry for it.
+# made it, a launcher that plays it where it lies, and a desktop menu entry for it.
 include(GNUInstallDirs)
 set(VN_INSTALL_DEMODIR ${CMAKE_INSTALL_DATADIR}/vnplayer/demo
     CACHE STRING "Where the demo story goes, relative to the prefix")
@@ -10,18 +9,20 @@ set(demo_story ${PROJECT_BINARY_DIR}/demo/story)
 install(DIRECTORY ${demo_story}/txt ${demo_story}/bmp ${demo_story}/midi
         DESTINATION ${VN_INSTALL_DEMODIR})
 
-# The launcher twice: installed, with its copy in the user's data directory; and in the
-# build tree for ./run.sh, with its copy beside the built demo.
-function(vn_configure_launcher output demo_from_here copy)
+# The installed launcher plays the installed demo where it lies (its saves go to the
+# reader's data folder); ./run.sh plays a copy of the built demo beside it.
+function(vn_configure_launcher template output)
   set(player vnplayer)
-  configure_file(${PROJECT_SOURCE_DIR}/install/vnplayer-demo.in ${output} @ONLY
+  configure_file(${template} ${output} @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                                   GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endfunction()
-file(RELATIVE_PATH demo_from_bin /${CMAKE_INSTALL_BINDIR} /${VN_INSTALL_DEMODIR})
-vn_configure_launcher(${PROJECT_BINARY_DIR}/install/vnplayer-demo ${demo_from_bin}
-                      "\${XDG_DATA_HOME:-\$HOME/.local/share}/vnplayer/demo")
-vn_configure_launcher(${PROJECT_BINARY_DIR}/play-demo demo/story "\$here/demo/played")
+file(RELATIVE_PATH demo_from_here /${CMAKE_INSTALL_BINDIR} /${VN_INSTALL_DEMODIR})
+vn_configure_launcher(${PROJECT_SOURCE_DIR}/install/vnplayer-demo.in
+                      ${PROJECT_BINARY_DIR}/install/vnplayer-demo)
+set(demo_from_here demo/story)
+set(copy "\$here/demo/played")
+vn_configure_launcher(${PROJECT_SOURCE_DIR}/cmake/play-demo.in ${PROJECT_BINARY_DIR}/play-demo)
 install(PROGRAMS ${PROJECT_BINARY_DIR}/install/vnplayer-demo DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The menu entry runs the launcher by its full path, known only once the prefix is.

@@ -1,8 +1,7 @@
 #!/bin/sh
 # `cmake --install` into a fresh prefix: the demo as its tool made it, with no save slot or
 # screenshots even when the built demo has been played; a menu entry naming the launcher
-# by its full path; and the launcher, which plays a copy, brings an updated demo into that
-# copy while keeping the player's save and screenshots.
+# by its full path; and the launcher, which plays the installed demo where it lies.
 #
 # usage: install_tree_test.sh BUILD_DIR
 set -u
@@ -32,19 +31,9 @@ done
 grep -qx "Exec=$work/usr/bin/vnplayer-demo" "$work/usr/share/applications/vnplayer.desktop" ||
   fail "the menu entry does not run the launcher by its full path"
 
-# The launcher, with --check so that it plays nothing.
-launch() { XDG_DATA_HOME="$work/data" "$work/usr/bin/vnplayer-demo" --check >/dev/null; }
-copy="$work/data/vnplayer/demo"
-launch || fail "the launcher's first run failed"
-cmp -s "$demo/txt/scn01.txt" "$copy/txt/scn01.txt" || fail "the first run made no copy"
-mkdir -p "$copy/screenshots"
-echo kept >"$copy/save/save.txt"
-echo kept >"$copy/screenshots/shot.png"
-echo stale >"$copy/txt/scn01.txt"
-echo stale >"$copy/bmp/gone.bmp"
-launch || fail "the launcher's second run failed"
-cmp -s "$demo/txt/scn01.txt" "$copy/txt/scn01.txt" || fail "the copy was not brought up to date"
-[ -e "$copy/bmp/gone.bmp" ] && fail "a file the demo no longer has stayed in the copy"
-grep -q kept "$copy/save/save.txt" || fail "the player's save was not kept"
-grep -q kept "$copy/screenshots/shot.png" || fail "the player's screenshots were not kept"
+# The launcher plays the installed demo itself (--check, so that it plays nothing) and
+# leaves no copy of it behind.
+XDG_DATA_HOME="$work/data" "$work/usr/bin/vnplayer-demo" --check >"$work/check.out" 2>&1 ||
+  fail "the launcher did not check the installed demo: $(cat "$work/check.out")"
+[ -e "$work/data/vnplayer/demo" ] && fail "the launcher made a copy of the demo"
 exit $failures

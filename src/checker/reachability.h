@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <queue>
 #include <vector>
 
 struct RecordFlow {
@@ -20,14 +22,17 @@ struct RecordExit {
 };
 
 // `record` from 1.
-std::vector<RecordExit> ExitsOf(const std::vector<RecordFlow> &flows, int record);
+std::vector<RecordExit> ExitsOf(const RecordFlow &flow, int64_t record);
 
-// From record 1, which every file starts with; element 0 is record 1.
-std::vector<bool> ReachableRecords(const std::vector<RecordFlow> &flows);
+// Every exit leads forward and every file starts with record 1, so whether a path reaches
+// a record is known when it is read: only the records ahead that some reached page leads
+// to are kept.
+class ReachabilityWalk {
+public:
+  // The flow of the next record in file order; whether a path reaches it.
+  bool Visit(const RecordFlow &flow);
 
-struct RecordRange {
-  int first; // from 1
-  int last;
+private:
+  int64_t number_ = 0;
+  std::priority_queue<int64_t, std::vector<int64_t>, std::greater<>> ahead_;
 };
-
-std::vector<RecordRange> UnreachableRanges(const std::vector<bool> &reachable);

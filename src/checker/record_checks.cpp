@@ -68,13 +68,13 @@ RecordFlow RecordChecker::Check(const StoryRecord &record) {
   return flow;
 }
 
-void RecordChecker::Report(Severity severity, const StoryRecord &record,
-                           const std::string &message) {
+void RecordChecker::Report(Severity severity, const StoryRecord &record, const std::string &message,
+                           const std::string &kind) {
   std::string text = "record " + std::to_string(record.number) + ": " + message;
   if (severity == Severity::Error)
-    diagnostics.Error(fileName, record.line, text);
+    diagnostics.Error(fileName, record.line, text, kind);
   else
-    diagnostics.Warning(fileName, record.line, text);
+    diagnostics.Warning(fileName, record.line, text, kind);
 }
 
 void RecordChecker::CheckText(const StoryRecord &record, int lines) {
@@ -85,12 +85,14 @@ void RecordChecker::CheckText(const StoryRecord &record, int lines) {
                                                         .append(QuotedSingles(singles.characters));
     Report(Severity::Warning, record,
            what + (singles.shifted ? "; the layout shifts by one byte after them"
-                                   : "; two of them share one glyph cell"));
+                                   : "; two of them share one glyph cell"),
+           "single-byte");
   }
   if (lines > kMessageWindowLines)
     Report(Severity::Warning, record,
            "text runs to " + std::to_string(lines) + " lines, below the message window (" +
-               std::to_string(kMessageWindowLines) + " lines fit)");
+               std::to_string(kMessageWindowLines) + " lines fit)",
+           "too many lines");
 }
 
 // A name cut to its field has been reported already.
@@ -104,16 +106,18 @@ void RecordChecker::CheckName(const StoryRecord &record, int field, const char *
   if (lookup.status != NameStatus::Found) {
     const bool textRest = field == kBackgroundField && LooksLikeTextRest(name);
     Report(Severity::Error, record,
-           named + " " + NameProblem(lookup.status) + (textRest ? spaceHint : ""));
+           named + " " + NameProblem(lookup.status) + (textRest ? spaceHint : ""),
+           role + NameProblem(lookup.status));
     return;
   }
   if (!lookup.caseOnlyMatch.empty())
     Report(Severity::Warning, record,
-           named + " matches \"" + lookup.caseOnlyMatch + "\" only when case is ignored");
+           named + " matches \"" + lookup.caseOnlyMatch + "\" only when case is ignored",
+           std::string(role) + " case");
   std::string problem =
       music ? verdicts.MusicProblem(lookup.hostPath) : verdicts.PictureProblem(lookup.hostPath);
   if (!problem.empty())
-    Report(Severity::Error, record, named + " " + problem);
+    Report(Severity::Error, record, named + " " + problem, role + problem);
 }
 
 void RecordChecker::CheckCounts(const StoryRecord &record) {
@@ -121,7 +125,8 @@ void RecordChecker::CheckCounts(const StoryRecord &record) {
     if (record.branchSkip[i] < 0)
       Report(Severity::Error, record,
              std::string(FieldName(i + 2)) + " is negative (" +
-                 std::to_string(record.branchSkip[i]) + ")");
+                 std::to_string(record.branchSkip[i]) + ")",
+             "negative count");
 }
 
 void RecordChecker::CheckChoice(const StoryRecord &record, const PageLayout &page) {
@@ -131,19 +136,22 @@ void RecordChecker::CheckChoice(const StoryRecord &record, const PageLayout &pag
   if (!CanBeAnswered(record.choiceCount)) {
     Report(Severity::Error, record,
            "choice page with choice count " + count +
-               ": only 2 or 3 answers can be taken, so the player is stuck here");
+               ": only 2 or 3 answers can be taken, so the player is stuck here",
+           "stuck");
     return;
   }
   if (page.Lines() != record.choiceCount) {
     int lines = page.Lines();
     Report(Severity::Warning, record,
            "choice page shows " + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
-               " of answers for a choice count of " + count);
+               " of answers for a choice count of " + count,
+           "answer lines");
     return;
   }
   for (int line = 0; line < page.Lines(); ++line)
     if (!page.filled[static_cast<size_t>(line)])
       Report(Severity::Warning, record,
              "choice page has no text on line " + std::to_string(line + 1) + ", where answer " +
-                 std::to_string(line + 1) + " is taken");
+                 std::to_string(line + 1) + " is taken",
+             "empty answer");
 }

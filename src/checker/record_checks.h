@@ -18,7 +18,9 @@ struct RecordChecker {
   RecordFlow Check(const StoryRecord &record);
 
 private:
-  void Report(Severity severity, const StoryRecord &record, const std::string &message);
+  // Reports of one `kind` are summed up after the first few (see Diagnostics).
+  void Report(Severity severity, const StoryRecord &record, const std::string &message,
+              const std::string &kind);
   void CheckText(const StoryRecord &record, int lines);
   void CheckName(const StoryRecord &record, int field, const char *role, const std::string &name,
                  bool music);

@@ -11,14 +11,14 @@
 
 namespace {
 
-bool IsUtf8(const std::string &bytes) {
+bool IsUtf8(std::string_view bytes) {
   iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
   if (converter == reinterpret_cast<iconv_t>(-1))
     return false;
-  std::string input = bytes;
   std::vector<char> output(4096);
-  char *in = input.data();
-  size_t inLeft = input.size();
+  // iconv only reads its input.
+  char *in = const_cast<char *>(bytes.data());
+  size_t inLeft = bytes.size();
   bool valid = true;
   while (inLeft > 0 && valid) {
     char *out = output.data();
@@ -32,12 +32,13 @@ bool IsUtf8(const std::string &bytes) {
 
 } // namespace
 
-ScenarioEncoding DetectScenarioEncoding(const std::string &bytes) {
+ScenarioEncoding DetectScenarioEncoding(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF"))
     return ScenarioEncoding::Utf8;
   const bool ascii =
       std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
   if (ascii || !IsUtf8(bytes))
     return ScenarioEncoding::ShiftJis;
-  return Cp932ToUtf8(bytes) ? ScenarioEncoding::Utf8OrShiftJis : ScenarioEncoding::Utf8;
+  return Cp932ToUtf8(std::string(bytes)) ? ScenarioEncoding::Utf8OrShiftJis
+                                         : ScenarioEncoding::Utf8;
 }

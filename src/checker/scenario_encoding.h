@@ -2,7 +2,7 @@
 // otherwise, and the game, which reads Shift-JIS, then shows no legible text.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 enum class ScenarioEncoding {
   ShiftJis,      // or plain ASCII
@@ -10,7 +10,7 @@ enum class ScenarioEncoding {
   Utf8OrShiftJis // reads as either: short texts can
 };
 
-ScenarioEncoding DetectScenarioEncoding(const std::string &bytes);
+ScenarioEncoding DetectScenarioEncoding(std::string_view bytes);
 
 // What to run to convert a UTF-8 file.
 inline constexpr const char *utf8Fix = "convert it with: iconv -f UTF-8 -t CP932";

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "checker/file_verdicts.h"
+#include "checker/flow_checks.h"
 #include "checker/game_names.h"
 #include "checker/record_checks.h"
 #include "checker/scenario_encoding.h"
@@ -29,6 +30,7 @@ std::string GameName(const char *utf8) {
 
 struct StoryChecker {
   StoryReport &report;
+  bool withGraph;
   FileVerdicts verdicts;
 
   void CheckFixedFile(const char *name, const char *role, bool music) {
@@ -56,43 +58,71 @@ struct StoryChecker {
   }
 
   void CheckScenarioFile(const char *name) {
-    Diagnostics &diagnostics = report.diagnostics;
     ScenarioFileReport &file = report.files.emplace_back();
     file.name = name;
-    size_t firstReport = diagnostics.Size();
+    FileGraph *graph = withGraph ? &report.graphs.emplace_back(FileGraph{name, "", {}}) : nullptr;
+    std::optional<std::string> bytes = ScenarioBytes(name);
+    if (!bytes) {
+      if (graph)
+        graph->note = "not found";
+      return;
+    }
+    file.read = true;
+    // The reports of each pass in turn, as if the file were read, then checked, then
+    // followed; put in the order of their lines at the end.
+    Diagnostics reading, checks;
+    RecordChecker checker{file.name, checks, verdicts};
+    FlowChecker flow(file.name);
+    FileGraphBuilder blocks;
+    TokenReader tokens(*bytes);
+    file.inStep = ReadRecordsInTurn(tokens, file.name, reading, [&](const StoryRecord &record) {
+      const RecordFlow recordFlow = checker.Check(record);
+      const bool reached = flow.Visit(record.number, record.line, recordFlow);
+      if (graph)
+        blocks.Visit(record.number, recordFlow, reached, record.text);
+      file.recordCount = record.number;
+      file.lastRecord = record;
+    });
+    std::vector<GraphBlock> drawn = blocks.Finish(file.recordCount);
+    if (file.inStep) {
+      flow.Finish(file.recordCount);
+      report.diagnostics.AppendByLine({&reading, &checks, &flow.skips, &flow.unreached});
+    } else {
+      report.diagnostics.AppendByLine({&reading, &checks});
+    }
+    if (graph && (!file.inStep || file.recordCount == 0))
+      graph->note = file.recordCount == 0 ? "no record" : "out of step";
+    else if (graph)
+      graph->blocks = std::move(drawn);
+  }
+
+  // The file's bytes in Shift-JIS; nothing when it cannot be read, which is reported.
+  std::optional<std::string> ScenarioBytes(const char *name) {
+    Diagnostics &diagnostics = report.diagnostics;
     NameLookup lookup = LookUpGameName(GameName(name));
     if (lookup.status != NameStatus::Found) {
       diagnostics.Error(name, 0, "scenario file not found");
-      return;
+      return std::nullopt;
     }
     HostFile in = ReadHostFile(lookup.hostPath, kMaxScenarioFileBytes);
     if (!in.bytes) {
       diagnostics.Error(name, 0, std::string("scenario file ") + RefusalText(in.refusal));
-      return;
+      return std::nullopt;
     }
     if (!lookup.caseOnlyMatch.empty())
       diagnostics.Warning(name, 0,
                           "scenario file matches \"" + lookup.caseOnlyMatch +
                               "\" only when case is ignored");
     if (!InShiftJis(name, *in.bytes))
-      return;
-    ScenarioRecords read = ReadRecords(Tokenize(*in.bytes), file.name, diagnostics);
-    file.read = true;
-    file.inStep = read.inStep;
-    file.records = std::move(read.records);
-    RecordChecker checker{file.name, diagnostics, verdicts};
-    for (const StoryRecord &record : file.records)
-      file.flows.push_back(checker.Check(record));
-    if (file.inStep)
-      CheckFlow(file);
-    diagnostics.SortByLineFrom(firstReport);
+      return std::nullopt;
+    return std::move(in.bytes);
   }
 
   // A UTF-8 file is reported once and checked as it reads once converted; false when
   // it cannot be converted.
   bool InShiftJis(const char *name, std::string &bytes) {
     Diagnostics &diagnostics = report.diagnostics;
-    const std::string read = bytes.substr(0, bytes.find('\x1A'));
+    const std::string_view read = std::string_view(bytes).substr(0, bytes.find('\x1A'));
     switch (DetectScenarioEncoding(read)) {
     case ScenarioEncoding::ShiftJis:
       return true;
@@ -110,40 +140,10 @@ struct StoryChecker {
                                   "and would show no legible text; ") +
                           utf8Fix);
     const std::optional<std::string> converted =
-        Utf8ToCp932(read.starts_with("\xEF\xBB\xBF") ? read.substr(3) : read);
+        Utf8ToCp932(std::string(read.starts_with("\xEF\xBB\xBF") ? read.substr(3) : read));
     if (converted)
       bytes = *converted;
     return converted.has_value();
-  }
-
-  void CheckFlow(ScenarioFileReport &file) {
-    const int count = static_cast<int>(file.records.size());
-    for (int number = 1; number <= count; ++number)
-      for (const RecordExit &exit : ExitsOf(file.flows, number))
-        if (exit.target > count + 1)
-          ReportSkipPastEnd(file, number, exit);
-    file.reachable = ReachableRecords(file.flows);
-    for (const RecordRange &range : UnreachableRanges(file.reachable)) {
-      std::string message =
-          range.first == range.last
-              ? "record " + std::to_string(range.first) +
-                    " is never shown: every branch that leads to it skips it"
-              : "records " + std::to_string(range.first) + " to " + std::to_string(range.last) +
-                    " are never shown: every branch that leads to them skips them";
-      report.diagnostics.Warning(file.name, file.records[range.first - 1].line, message);
-    }
-  }
-
-  void ReportSkipPastEnd(const ScenarioFileReport &file, int number, const RecordExit &exit) {
-    const int count = static_cast<int>(file.records.size());
-    std::string who = exit.answer == 0 ? "its branch counts skip "
-                                       : "answer " + std::to_string(exit.answer) + " skips ";
-    const int following = count - number;
-    report.diagnostics.Error(
-        file.name, file.records[number - 1].line,
-        "record " + std::to_string(number) + ": " + who + std::to_string(exit.target - number - 1) +
-            " records, past the end of the file: " + std::to_string(following) +
-            (following == 1 ? " record follows it" : " records follow it"));
   }
 };
 
@@ -156,13 +156,13 @@ std::string WhyNotAStory(const std::string &gameDirectory) {
 
 } // namespace
 
-StoryReport CheckStory(const std::string &gameDirectory) {
+StoryReport CheckStory(const std::string &gameDirectory, bool withGraph) {
   SetGameDirectory(gameDirectory);
   StoryReport report;
   report.notAStory = WhyNotAStory(gameDirectory);
   if (!report.notAStory.empty())
     return report;
-  StoryChecker checker{report, {}};
+  StoryChecker checker{report, withGraph, {}};
   for (const char *name : fixedPictureNames)
     checker.CheckFixedFile(name, "fixed picture", false);
   checker.CheckFixedFile(flashPictureName, "flash picture", false);
@@ -173,7 +173,7 @@ StoryReport CheckStory(const std::string &gameDirectory) {
 }
 
 int RunCheck(const CheckOptions &options, std::ostream &out, std::ostream &err) {
-  StoryReport report = CheckStory(options.gameDirectory);
+  StoryReport report = CheckStory(options.gameDirectory, !options.graphFile.empty());
   if (!report.notAStory.empty()) {
     SayToUser(err, report.notAStory);
     return 2;

@@ -1,5 +1,7 @@
 #include "checker/story_graph.h"
 
+#include <algorithm>
+
 #include "platform/encoding.h"
 
 namespace {
@@ -28,57 +30,42 @@ std::string Caption(const std::string &cp932, size_t glyphs) {
   return text;
 }
 
-// Where a block must start: at the first record, at a choice page and after one, after a
-// page that skips, wherever some page other than the one before leads, and where the
-// reachable records change.
-std::vector<bool> BlockStarts(const ScenarioFileReport &file) {
-  const int count = static_cast<int>(file.flows.size());
-  std::vector<bool> starts(static_cast<size_t>(count) + 1, false);
-  for (int number = 1; number <= count; ++number) {
-    const RecordFlow &flow = file.flows[number - 1];
-    starts[number - 1] = starts[number - 1] || number == 1 || flow.choice;
-    for (const RecordExit &exit : ExitsOf(file.flows, number))
-      if (exit.target <= count && (flow.choice || exit.target != number + 1))
-        starts[exit.target - 1] = true;
-    if (flow.choice || ExitsOf(file.flows, number)[0].target != number + 1)
-      starts[number] = true;
-    if (number > 1 && file.reachable[number - 1] != file.reachable[number - 2])
-      starts[number - 1] = true;
-  }
-  return starts;
-}
-
-FileGraph BuildFileGraph(const ScenarioFileReport &file) {
-  FileGraph graph{file.name, "", {}};
-  if (!file.read || !file.inStep || file.records.empty()) {
-    graph.note = !file.read ? "not found" : file.records.empty() ? "no record" : "out of step";
-    return graph;
-  }
-  const int count = static_cast<int>(file.records.size());
-  std::vector<bool> starts = BlockStarts(file);
-  std::vector<int> blockOf(static_cast<size_t>(count), 0);
-  for (int number = 1; number <= count; ++number) {
-    if (starts[number - 1]) {
-      std::string caption = Caption(file.records[number - 1].text, kCaptionGlyphs);
-      const RecordFlow &flow = file.flows[number - 1];
-      graph.blocks.push_back(
-          {number, number, flow.choice, flow.stuck, file.reachable[number - 1], caption, {}});
-    }
-    graph.blocks.back().last = number;
-    blockOf[number - 1] = static_cast<int>(graph.blocks.size()) - 1;
-  }
-  for (GraphBlock &block : graph.blocks)
-    for (const RecordExit &exit : ExitsOf(file.flows, block.last))
-      if (!block.stuck)
-        block.exits.push_back({exit.answer, exit.target <= count ? blockOf[exit.target - 1] : -1});
-  return graph;
-}
-
 } // namespace
 
-std::vector<FileGraph> BuildStoryGraph(const StoryReport &report) {
-  std::vector<FileGraph> graphs;
-  for (const ScenarioFileReport &file : report.files)
-    graphs.push_back(BuildFileGraph(file));
-  return graphs;
+void FileGraphBuilder::Visit(int number, const RecordFlow &flow, bool reachable,
+                             const std::string &text) {
+  bool ledTo = false;
+  while (!ledTo_.empty() && ledTo_.top() <= number) {
+    ledTo = ledTo || ledTo_.top() == number;
+    ledTo_.pop();
+  }
+  const bool start =
+      startNext_ || flow.choice || ledTo || (number > 1 && reachable != lastReachable_);
+  if (start) {
+    blocks_.push_back(
+        {number, number, flow.choice, flow.stuck, reachable, Caption(text, kCaptionGlyphs), {}});
+    lastFlows_.emplace_back();
+  }
+  blocks_.back().last = number;
+  lastFlows_.back() = flow;
+  const std::vector<RecordExit> exits = ExitsOf(flow, number);
+  for (const RecordExit &exit : exits)
+    if (flow.choice || exit.target != number + 1)
+      ledTo_.push(exit.target);
+  startNext_ = flow.choice || exits[0].target != number + 1;
+  lastReachable_ = reachable;
+}
+
+std::vector<GraphBlock> FileGraphBuilder::Finish(int count) {
+  auto blockOf = [&](int64_t record) {
+    auto after = std::upper_bound(blocks_.begin(), blocks_.end(), record,
+                                  [](int64_t r, const GraphBlock &b) { return r < b.first; });
+    return static_cast<int>(after - blocks_.begin()) - 1;
+  };
+  for (size_t i = 0; i < blocks_.size(); ++i)
+    if (!blocks_[i].stuck)
+      for (const RecordExit &exit : ExitsOf(lastFlows_[i], blocks_[i].last))
+        blocks_[i].exits.push_back({exit.answer, exit.target <= count ? blockOf(exit.target) : -1});
+  lastFlows_.clear();
+  return std::move(blocks_);
 }

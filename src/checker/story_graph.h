@@ -2,10 +2,12 @@
 // through, each choice page a block of its own, joined by the ways the story moves on.
 #pragma once
 
+#include <cstdint>
+#include <queue>
 #include <string>
 #include <vector>
 
-#include "checker/story_checker.h"
+#include "checker/reachability.h"
 
 struct GraphExit {
   int answer;  // 1 to 3 from a choice page, 0 otherwise
@@ -28,4 +30,18 @@ struct FileGraph {
   std::vector<GraphBlock> blocks;
 };
 
-std::vector<FileGraph> BuildStoryGraph(const StoryReport &report);
+// A file's blocks, built as its records are read in file order. A block starts at the
+// first record, at a choice page and after one, after a page that skips, wherever some
+// page other than the one before leads, and where the reachable records change.
+class FileGraphBuilder {
+public:
+  void Visit(int number, const RecordFlow &flow, bool reachable, const std::string &text);
+  std::vector<GraphBlock> Finish(int count);
+
+private:
+  std::vector<GraphBlock> blocks_;
+  std::vector<RecordFlow> lastFlows_; // of each block's last record
+  std::priority_queue<int64_t, std::vector<int64_t>, std::greater<>> ledTo_;
+  bool startNext_ = true;
+  bool lastReachable_ = false;
+};

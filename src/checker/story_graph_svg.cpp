@@ -1,11 +1,13 @@
 #include "checker/story_graph_svg.h"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "checker/story_graph.h"
+#include "story/printable.h"
 
 namespace {
 
@@ -30,9 +32,18 @@ constexpr Colours kReachableChoice{"#fdefc0", "#a07c12"};
 constexpr Colours kUnreachable{"#f4d1cc", "#b0473b"};
 constexpr Colours kStuck{"#e8a59c", "#8c1d12"}; // an error of the check
 
+// XML 1.0 holds no control character but tab, line feed and carriage return, and not
+// U+FFFE or U+FFFF; the story's are written out as the report writes them.
 std::string Escaped(const std::string &text) {
   std::string out;
-  for (char c : text) {
+  const std::string printable = EscapeControls(text);
+  for (size_t at = 0; at < printable.size(); ++at) {
+    const char c = printable[at];
+    if (printable.compare(at, 2, "\xEF\xBF") == 0 && at + 2 < printable.size() &&
+        (printable[at + 2] == '\xBE' || printable[at + 2] == '\xBF')) {
+      at += 2;
+      continue;
+    }
     switch (c) {
     case '&':
       out += "&amp;";
@@ -71,47 +82,124 @@ struct Arc {
   int lane = 0;
 };
 
-// Overlapping arcs take different lanes, the shorter ones nearer the boxes.
+// The highest top of the arcs in each lane so far, for the first lane below a point.
+class LaneTops {
+public:
+  explicit LaneTops(size_t lanes) {
+    while (leaves_ < lanes)
+      leaves_ *= 2;
+    tops_.assign(2 * leaves_, INT_MAX);
+  }
+  // The first lane whose arcs all start below `y`.
+  int FirstBelow(int y) const {
+    size_t node = 1;
+    while (node < leaves_)
+      node = tops_[2 * node] > y ? 2 * node : 2 * node + 1;
+    return static_cast<int>(node - leaves_);
+  }
+  void Put(int lane, int top) {
+    size_t node = leaves_ + static_cast<size_t>(lane);
+    tops_[node] = top;
+    for (node /= 2; node >= 1; node /= 2)
+      tops_[node] = std::max(tops_[2 * node], tops_[2 * node + 1]);
+  }
+
+private:
+  size_t leaves_ = 1;
+  std::vector<int> tops_; // a tree: each node the greatest of its two below
+};
+
+// Overlapping arcs take different lanes, and an arc inside another a lane nearer the
+// boxes: laid from the bottom up, each takes the first lane free over its span.
 int AssignLanes(std::vector<Arc> &arcs) {
   std::vector<Arc *> order;
   for (Arc &arc : arcs)
     order.push_back(&arc);
-  std::stable_sort(order.begin(), order.end(), [](const Arc *a, const Arc *b) {
-    return a->toY - a->fromY < b->toY - b->fromY;
+  std::sort(order.begin(), order.end(), [](const Arc *a, const Arc *b) {
+    return a->fromY != b->fromY ? a->fromY > b->fromY : a->toY < b->toY;
   });
-  std::vector<std::vector<const Arc *>> lanes;
+  LaneTops lanes(arcs.size());
+  int used = 0;
   for (Arc *arc : order) {
-    auto overlaps = [arc](const Arc *other) {
-      return arc->fromY <= other->toY && other->fromY <= arc->toY;
-    };
-    size_t lane = 0;
-    while (lane < lanes.size() && std::any_of(lanes[lane].begin(), lanes[lane].end(), overlaps))
-      ++lane;
-    if (lane == lanes.size())
-      lanes.emplace_back();
-    lanes[lane].push_back(arc);
-    arc->lane = static_cast<int>(lane);
+    arc->lane = lanes.FirstBelow(arc->toY);
+    lanes.Put(arc->lane, arc->fromY);
+    used = std::max(used, arc->lane + 1);
   }
-  return static_cast<int>(lanes.size());
+  return used;
+}
+
+// Where a column's blocks and arcs go, worked out before anything is written: the
+// picture's size comes first in the file.
+struct ColumnLayout {
+  std::vector<int> tops; // of each block, and last of the end of the file
+  std::vector<Arc> arcs; // exits to any block but the one right below
+  int lanes = 0;
+
+  int Width() const { return kBoxWidth + kLaneStart + lanes * kLaneWidth; }
+  int Bottom() const { return tops.back() + kEndHeight + kMargin; }
+};
+
+int BlockHeight(const GraphBlock &block) {
+  return block.choice ? kChoiceHeight : kRangeHeight;
+}
+
+int ExitTarget(const FileGraph &graph, const GraphExit &exit) {
+  return exit.toBlock < 0 ? static_cast<int>(graph.blocks.size()) : exit.toBlock;
+}
+
+ColumnLayout LayOutColumn(const FileGraph &graph) {
+  ColumnLayout layout;
+  int top = kMargin + kLegendHeight + kTitleHeight;
+  for (const GraphBlock &block : graph.blocks) {
+    layout.tops.push_back(top);
+    top += BlockHeight(block) + kGap;
+  }
+  layout.tops.push_back(top);
+  for (size_t i = 0; i < graph.blocks.size(); ++i)
+    for (const GraphExit &exit : graph.blocks[i].exits) {
+      const int target = ExitTarget(graph, exit);
+      if (target != static_cast<int>(i) + 1)
+        layout.arcs.push_back(
+            {layout.tops[i] + (exit.answer > 0 ? 12 * exit.answer : kRangeHeight - 10),
+             layout.tops[static_cast<size_t>(target)] + 12, exit.answer});
+    }
+  layout.lanes = AssignLanes(layout.arcs);
+  return layout;
 }
 
 class SvgWriter {
 public:
-  // Returns the column's width.
-  int Column(const FileGraph &graph, int left) {
-    int top = kMargin + kLegendHeight;
-    Text(left, top + 16, graph.name + (graph.note.empty() ? "" : ": " + graph.note), 14, "bold");
-    std::vector<int> tops = BlockTops(graph, top + kTitleHeight);
-    const int endTop = tops.back();
-    endTop_ = endTop;
-    if (!graph.blocks.empty())
-      EndOfFile(left, endTop);
-    height_ = std::max(height_, endTop + kEndHeight + kMargin);
-    int lanes = Exits(graph, left, tops);
-    for (size_t i = 0; i < graph.blocks.size(); ++i)
-      Block(graph.blocks[i], left, tops[i]);
-    LinkFromLastFile(graph, left, tops.front());
-    return kBoxWidth + kLaneStart + lanes * kLaneWidth;
+  explicit SvgWriter(std::ostream &out) : out_(out) {}
+
+  void Story(const std::vector<FileGraph> &graphs) {
+    std::vector<ColumnLayout> layouts;
+    int width = kMargin;
+    int height = 0;
+    for (const FileGraph &graph : graphs) {
+      layouts.push_back(LayOutColumn(graph));
+      width += layouts.back().Width() + kColumnGap;
+      height = std::max(height, layouts.back().Bottom());
+    }
+    Header(std::max(width - kColumnGap + kMargin, 4 * 190 + kMargin), height);
+    Legend();
+    int left = kMargin;
+    for (size_t i = 0; i < graphs.size(); ++i) {
+      Column(graphs[i], layouts[i], left);
+      left += layouts[i].Width() + kColumnGap;
+    }
+    out_ << "</svg>\n";
+  }
+
+private:
+  void Header(int width, int height) {
+    out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
+         << height << "\" viewBox=\"0 0 " << width << " " << height
+         << "\" font-family=\"DejaVu Sans, IPAPGothic, sans-serif\">\n"
+         << "<defs><marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" "
+            "markerWidth=\"7\" markerHeight=\"7\" orient=\"auto\"><path d=\"M0,0 L10,5 L0,10 "
+            "z\" fill=\"#444444\"/></marker></defs>\n"
+         << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   }
 
   void Legend() {
@@ -126,57 +214,32 @@ public:
     }
   }
 
-  std::string Finish(int width) {
-    std::ostringstream svg;
-    svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
-        << height_ << "\" viewBox=\"0 0 " << width << " " << height_
-        << "\" font-family=\"DejaVu Sans, IPAPGothic, sans-serif\">\n"
-        << "<defs><marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"9\" refY=\"5\" "
-           "markerWidth=\"7\" markerHeight=\"7\" orient=\"auto\"><path d=\"M0,0 L10,5 L0,10 "
-           "z\" fill=\"#444444\"/></marker></defs>\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
-        << body_.str() << "</svg>\n";
-    return svg.str();
-  }
-
-private:
-  static int BlockHeight(const GraphBlock &block) {
-    return block.choice ? kChoiceHeight : kRangeHeight;
-  }
-
-  // The top of each block, and last where the end of the file goes.
-  static std::vector<int> BlockTops(const FileGraph &graph, int top) {
-    std::vector<int> tops;
-    for (const GraphBlock &block : graph.blocks) {
-      tops.push_back(top);
-      top += BlockHeight(block) + kGap;
-    }
-    tops.push_back(top);
-    return tops;
+  void Column(const FileGraph &graph, const ColumnLayout &layout, int left) {
+    const int top = kMargin + kLegendHeight;
+    Text(left, top + 16, graph.name + (graph.note.empty() ? "" : ": " + graph.note), 14, "bold");
+    endTop_ = layout.tops.back();
+    if (!graph.blocks.empty())
+      EndOfFile(left, endTop_);
+    Exits(graph, layout, left);
+    for (size_t i = 0; i < graph.blocks.size(); ++i)
+      Block(graph.blocks[i], left, layout.tops[i]);
+    LinkFromLastFile(graph, left, layout.tops.front());
   }
 
   // An exit to the block right below goes straight down; any other is an arc on the
-  // right. Returns the number of lanes the arcs take.
-  int Exits(const FileGraph &graph, int left, const std::vector<int> &tops) {
-    std::vector<Arc> arcs;
-    const int blocks = static_cast<int>(graph.blocks.size());
-    for (int i = 0; i < blocks; ++i) {
-      const int bottom = tops[i] + BlockHeight(graph.blocks[i]);
+  // right.
+  void Exits(const FileGraph &graph, const ColumnLayout &layout, int left) {
+    for (size_t i = 0; i < graph.blocks.size(); ++i) {
+      const int bottom = layout.tops[i] + BlockHeight(graph.blocks[i]);
       for (const GraphExit &exit : graph.blocks[i].exits) {
-        const int target = exit.toBlock < 0 ? blocks : exit.toBlock;
-        if (target == i + 1)
-          Down(left + kBoxWidth / 2 + 12 * std::max(0, exit.answer - 1), bottom, tops[target],
-               exit.answer);
-        else
-          arcs.push_back({tops[i] + (exit.answer > 0 ? 12 * exit.answer : kRangeHeight - 10),
-                          tops[target] + 12, exit.answer});
+        const int target = ExitTarget(graph, exit);
+        if (target == static_cast<int>(i) + 1)
+          Down(left + kBoxWidth / 2 + 12 * std::max(0, exit.answer - 1), bottom,
+               layout.tops[static_cast<size_t>(target)], exit.answer);
       }
     }
-    int lanes = AssignLanes(arcs);
-    for (const Arc &arc : arcs)
+    for (const Arc &arc : layout.arcs)
       Skip(left + kBoxWidth, arc);
-    return lanes;
   }
 
   // The end of one file leads to the start of the next: along the gap between them.
@@ -187,11 +250,10 @@ private:
     }
     if (lastEnd_) {
       const int gapX = left - kColumnGap / 2;
-      body_ << "<polyline points=\"" << lastEnd_->first << "," << lastEnd_->second << " "
-            << lastEnd_->first << "," << lastEnd_->second + 8 << " " << gapX << ","
-            << lastEnd_->second + 8 << " " << gapX << "," << firstTop + 12 << " " << left << ","
-            << firstTop + 12
-            << "\" fill=\"none\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
+      out_ << "<polyline points=\"" << lastEnd_->first << "," << lastEnd_->second << " "
+           << lastEnd_->first << "," << lastEnd_->second + 8 << " " << gapX << ","
+           << lastEnd_->second + 8 << " " << gapX << "," << firstTop + 12 << " " << left << ","
+           << firstTop + 12 << "\" fill=\"none\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
     }
     lastEnd_ = {left + kBoxWidth / 2, endTop_ + kEndHeight};
   }
@@ -206,42 +268,40 @@ private:
                       : !block.reachable ? kUnreachable
                       : block.choice     ? kReachableChoice
                                          : kReachableRange;
-    int height = block.choice ? kChoiceHeight : kRangeHeight;
-    Rect(left, top, kBoxWidth, height, block.choice ? 14 : 3, colours.fill, colours.stroke,
-         !block.reachable);
+    Rect(left, top, kBoxWidth, BlockHeight(block), block.choice ? 14 : 3, colours.fill,
+         colours.stroke, !block.reachable);
     Text(left + 8, top + 15, Heading(block), 12, "bold");
     Text(left + 8, top + 31, block.caption, 11, "normal");
   }
 
   void Down(int x, int fromY, int toY, int answer) {
-    body_ << "<line x1=\"" << x << "\" y1=\"" << fromY << "\" x2=\"" << x << "\" y2=\"" << toY
-          << "\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
+    out_ << "<line x1=\"" << x << "\" y1=\"" << fromY << "\" x2=\"" << x << "\" y2=\"" << toY
+         << "\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
     if (answer > 0)
       Text(x + 3, fromY + 12, std::to_string(answer), 10, "bold");
   }
 
   void Skip(int right, const Arc &arc) {
     int x = right + kLaneStart + arc.lane * kLaneWidth;
-    body_ << "<path d=\"M" << right << "," << arc.fromY << " H" << x << " V" << arc.toY << " H"
-          << right << "\" fill=\"none\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
+    out_ << "<path d=\"M" << right << "," << arc.fromY << " H" << x << " V" << arc.toY << " H"
+         << right << "\" fill=\"none\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
     if (arc.answer > 0)
       Text(right + 2, arc.fromY - 2, std::to_string(arc.answer), 10, "bold");
   }
 
   void Rect(int x, int y, int width, int height, int radius, const char *fill, const char *stroke,
             bool dashed) {
-    body_ << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\""
-          << height << "\" rx=\"" << radius << "\" fill=\"" << fill << "\" stroke=\"" << stroke
-          << "\" stroke-width=\"1.5\"" << (dashed ? " stroke-dasharray=\"5,3\"" : "") << "/>\n";
+    out_ << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\""
+         << height << "\" rx=\"" << radius << "\" fill=\"" << fill << "\" stroke=\"" << stroke
+         << "\" stroke-width=\"1.5\"" << (dashed ? " stroke-dasharray=\"5,3\"" : "") << "/>\n";
   }
 
   void Text(int x, int y, const std::string &text, int size, const char *weight) {
-    body_ << "<text x=\"" << x << "\" y=\"" << y << "\" font-size=\"" << size << "\" font-weight=\""
-          << weight << "\">" << Escaped(text) << "</text>\n";
+    out_ << "<text x=\"" << x << "\" y=\"" << y << "\" font-size=\"" << size << "\" font-weight=\""
+         << weight << "\">" << Escaped(text) << "</text>\n";
   }
 
-  std::ostringstream body_;
-  int height_ = 0;
+  std::ostream &out_;
   int endTop_ = 0;
   std::optional<std::pair<int, int>> lastEnd_; // below the last file's end box
 };
@@ -249,17 +309,14 @@ private:
 } // namespace
 
 std::string StoryGraphSvg(const StoryReport &report) {
-  SvgWriter writer;
-  writer.Legend();
-  int left = kMargin;
-  for (const FileGraph &graph : BuildStoryGraph(report))
-    left += writer.Column(graph, left) + kColumnGap;
-  return writer.Finish(std::max(left - kColumnGap + kMargin, 4 * 190 + kMargin));
+  std::ostringstream svg;
+  SvgWriter(svg).Story(report.graphs);
+  return svg.str();
 }
 
 bool WriteStoryGraphSvg(const StoryReport &report, const std::string &path) {
   std::ofstream out(path, std::ios::binary);
-  out << StoryGraphSvg(report);
+  SvgWriter(out).Story(report.graphs);
   out.close();
   return out.good();
 }

@@ -2,42 +2,75 @@
 
 #include <algorithm>
 
+#include "story/printable.h"
+
 namespace {
 
-std::string Counted(int count, const char *noun) {
+constexpr int64_t kKeptOfAKind = 10;
+
+std::string Counted(int64_t count, const char *noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// 3,050,387
+std::string WithThousands(int64_t count) {
+  std::string digits = std::to_string(count);
+  for (auto at = static_cast<ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<size_t>(at), ",");
+  return digits;
+}
+
+const char *SeverityName(Severity severity) {
+  return severity == Severity::Error ? "error" : "warning";
+}
+
+std::string Where(const Diagnostic &diagnostic) {
+  std::string where = EscapeControls(diagnostic.file);
+  if (diagnostic.line > 0)
+    where.append(":").append(std::to_string(diagnostic.line));
+  return where;
 }
 
 } // namespace
 
-void Diagnostics::Error(const std::string &file, int line, const std::string &message) {
-  all_.push_back({Severity::Error, file, line, message});
+void Diagnostics::Error(const std::string &file, int line, const std::string &message,
+                        const std::string &kind) {
+  Add(Severity::Error, file, line, message, kind);
 }
 
-void Diagnostics::Warning(const std::string &file, int line, const std::string &message) {
-  all_.push_back({Severity::Warning, file, line, message});
+void Diagnostics::Warning(const std::string &file, int line, const std::string &message,
+                          const std::string &kind) {
+  Add(Severity::Warning, file, line, message, kind);
 }
 
-void Diagnostics::SortByLineFrom(size_t first) {
-  std::stable_sort(all_.begin() + static_cast<ptrdiff_t>(first), all_.end(),
+void Diagnostics::Add(Severity severity, const std::string &file, int line,
+                      const std::string &message, const std::string &kind) {
+  ++(severity == Severity::Error ? errors_ : warnings_);
+  if (!kind.empty()) {
+    auto &[last, count] = kinds_[{file, kind}];
+    if (++count > kKeptOfAKind) {
+      ++all_[last].more;
+      return;
+    }
+    last = all_.size();
+  }
+  all_.push_back({severity, file, line, message});
+}
+
+void Diagnostics::AppendByLine(const std::vector<const Diagnostics *> &others) {
+  const auto first = static_cast<ptrdiff_t>(all_.size());
+  for (const Diagnostics *other : others) {
+    all_.insert(all_.end(), other->all_.begin(), other->all_.end());
+    errors_ += other->errors_;
+    warnings_ += other->warnings_;
+  }
+  std::stable_sort(all_.begin() + first, all_.end(),
                    [](const Diagnostic &a, const Diagnostic &b) { return a.line < b.line; });
 }
 
-int Diagnostics::ErrorCount() const {
-  return static_cast<int>(std::count_if(
-      all_.begin(), all_.end(), [](const Diagnostic &d) { return d.severity == Severity::Error; }));
-}
-
-int Diagnostics::WarningCount() const {
-  return static_cast<int>(all_.size()) - ErrorCount();
-}
-
 std::string FormatDiagnostic(const Diagnostic &diagnostic) {
-  std::string where = diagnostic.file;
-  if (diagnostic.line > 0)
-    where.append(":").append(std::to_string(diagnostic.line));
-  const char *severity = diagnostic.severity == Severity::Error ? "error" : "warning";
-  return where + ": " + severity + ": " + diagnostic.message;
+  return Where(diagnostic) + ": " + SeverityName(diagnostic.severity) + ": " +
+         EscapeControls(diagnostic.message);
 }
 
 std::string FormatSummary(const Diagnostics &diagnostics) {
@@ -46,7 +79,11 @@ std::string FormatSummary(const Diagnostics &diagnostics) {
 }
 
 void PrintDiagnostics(const Diagnostics &diagnostics, std::ostream &out) {
-  for (const Diagnostic &diagnostic : diagnostics.All())
+  for (const Diagnostic &diagnostic : diagnostics.All()) {
     out << FormatDiagnostic(diagnostic) << "\n";
+    if (diagnostic.more > 0)
+      out << EscapeControls(diagnostic.file) << ": " << SeverityName(diagnostic.severity)
+          << ": … and " << WithThousands(diagnostic.more) << " more like it\n";
+  }
   out << FormatSummary(diagnostics) << "\n";
 }

@@ -72,15 +72,16 @@ public:
       return false;
     }
     if (*value < INT32_MIN || *value > INT32_MAX)
-      Error(record, std::string(format.name) + " " + token.bytes + " does not fit in 32 bits");
+      Error(record, std::string(format.name) + " " + token.bytes + " does not fit in 32 bits",
+            "too wide");
     *format.number(record) =
         static_cast<int32_t>(std::clamp<int64_t>(*value, INT32_MIN, INT32_MAX));
     return true;
   }
 
-  void Error(const StoryRecord &record, const std::string &message) {
+  void Error(const StoryRecord &record, const std::string &message, const std::string &kind = "") {
     diagnostics_.Error(fileName_, record.line,
-                       "record " + std::to_string(record.number) + ": " + message);
+                       "record " + std::to_string(record.number) + ": " + message, kind);
   }
 
 private:
@@ -91,9 +92,11 @@ private:
       std::string shown =
           format.kind == FieldKind::Text ? "" : " \"" + Cp932ToUtf8Lossy(token) + "\"";
       const bool textRest = &format == &kFieldFormats[1] && LooksLikeTextRest(token);
-      Error(record, std::string(format.name) + shown + " is " + std::to_string(token.size()) +
-                        " bytes, longer than its field (" + std::to_string(limit) + ")" +
-                        (textRest ? spaceHint : ""));
+      Error(record,
+            std::string(format.name) + shown + " is " + std::to_string(token.size()) +
+                " bytes, longer than its field (" + std::to_string(limit) + ")" +
+                (textRest ? spaceHint : ""),
+            std::string(format.name) + " too long");
     }
     record.*format.text = token.substr(0, limit);
     return token.size() > limit;
@@ -113,31 +116,48 @@ bool IsNameKeyword(const std::string &name) {
   return name == "S" || name == "E";
 }
 
-ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string &fileName,
-                            Diagnostics &diagnostics) {
-  ScenarioRecords result;
-  if (tokens.empty()) {
+namespace {
+
+bool ReadEach(const std::function<const Token *()> &next, const std::string &fileName,
+              Diagnostics &diagnostics, const std::function<void(const StoryRecord &)> &take) {
+  const Token *token = next();
+  if (!token) {
     diagnostics.Error(fileName, 0, "the file holds no record");
-    return result;
+    return true;
   }
   RecordReader reader(fileName, diagnostics);
-  for (size_t first = 0; first < tokens.size(); first += kRecordFieldCount) {
-    // Fields the file does not give keep the values of the record before, as in the game.
-    StoryRecord record = result.records.empty() ? StoryRecord{} : result.records.back();
-    record.number = static_cast<int>(result.records.size()) + 1;
-    record.line = tokens[first].line;
+  // Fields the file does not give keep the values of the record before, as in the game.
+  StoryRecord record;
+  for (int number = 1; token; ++number) {
+    record.number = number;
+    record.line = token->line;
     record.overlong.reset();
-    record.fieldCount =
-        static_cast<int>(std::min<size_t>(kRecordFieldCount, tokens.size() - first));
-    for (int field = 0; field < record.fieldCount; ++field)
-      if (!reader.ReadField(record, field, tokens[first + field])) {
-        result.inStep = false;
-        return result;
-      }
+    int field = 0;
+    for (; field < kRecordFieldCount && token; ++field, token = next())
+      if (!reader.ReadField(record, field, *token))
+        return false;
+    record.fieldCount = field;
     if (record.fieldCount < kRecordFieldCount)
       reader.Error(record, "cut short by the end of the file (" +
                                std::to_string(record.fieldCount) + " of 11 fields)");
-    result.records.push_back(std::move(record));
+    take(record);
   }
+  return true;
+}
+
+} // namespace
+
+ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string &fileName,
+                            Diagnostics &diagnostics) {
+  ScenarioRecords result;
+  size_t at = 0;
+  result.inStep =
+      ReadEach([&] { return at < tokens.size() ? &tokens[at++] : nullptr; }, fileName, diagnostics,
+               [&](const StoryRecord &record) { result.records.push_back(record); });
   return result;
+}
+
+bool ReadRecordsInTurn(TokenReader &tokens, const std::string &fileName, Diagnostics &diagnostics,
+                       const std::function<void(const StoryRecord &)> &take) {
+  return ReadEach([&] { return tokens.Next(); }, fileName, diagnostics, take);
 }

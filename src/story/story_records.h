@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct ScenarioRecords {
 // `fileName` is the game's name of the file in UTF-8, for the reports.
 ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string &fileName,
                             Diagnostics &diagnostics);
+// The same, one record at a time: `take` sees each record as it is read, and nothing is
+// kept. Returns whether the file stays in step.
+bool ReadRecordsInTurn(TokenReader &tokens, const std::string &fileName, Diagnostics &diagnostics,
+                       const std::function<void(const StoryRecord &)> &take);
 
 // Fields by their place in the record, from 0; for the reports.
 const char *FieldName(int field);

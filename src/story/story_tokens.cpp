@@ -8,22 +8,26 @@ bool IsSpace(char byte) {
 
 } // namespace
 
+TokenReader::TokenReader(std::string_view fileBytes)
+    : bytes_(fileBytes.substr(0, fileBytes.find('\x1A'))) {}
+
+const Token *TokenReader::Next() {
+  while (at_ < bytes_.size() && IsSpace(bytes_[at_]))
+    token_.line += bytes_[at_++] == '\n';
+  if (at_ == bytes_.size())
+    return nullptr;
+  size_t end = at_;
+  while (end < bytes_.size() && !IsSpace(bytes_[end]))
+    ++end;
+  token_.bytes.assign(bytes_.substr(at_, end - at_));
+  at_ = end;
+  return &token_;
+}
+
 std::vector<Token> Tokenize(std::string_view fileBytes) {
-  std::string_view bytes = fileBytes.substr(0, fileBytes.find('\x1A'));
+  TokenReader reader(fileBytes);
   std::vector<Token> tokens;
-  int line = 1;
-  size_t at = 0;
-  while (at < bytes.size()) {
-    if (IsSpace(bytes[at])) {
-      line += bytes[at] == '\n';
-      ++at;
-      continue;
-    }
-    size_t end = at;
-    while (end < bytes.size() && !IsSpace(bytes[end]))
-      ++end;
-    tokens.push_back({std::string(bytes.substr(at, end - at)), line});
-    at = end;
-  }
+  while (const Token *token = reader.Next())
+    tokens.push_back(*token);
   return tokens;
 }

@@ -21,8 +21,8 @@ TEST(CheckerDemo, TheLastPageComesBackWholeAfterTheEnd) {
 #ifdef VN_DEMO_STORY
   StoryReport report = CheckStory(VN_DEMO_STORY);
   ASSERT_EQ(report.files.size(), 4u);
-  ASSERT_FALSE(report.files[3].records.empty());
-  const StoryRecord &last = report.files[3].records.back();
+  ASSERT_GT(report.files[3].recordCount, 0);
+  const StoryRecord &last = report.files[3].lastRecord;
   EXPECT_NE(last.background, "S");
   EXPECT_NE(last.background, "E");
   EXPECT_EQ(last.character, "E");

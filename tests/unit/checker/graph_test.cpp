@@ -23,7 +23,7 @@ std::string BranchingFile() {
 TEST(CheckerGraph, DrawsBlocksChoicesSkipsAndWhatIsNeverShown) {
   CheckerStory story;
   story.Scenario(1, BranchingFile());
-  std::string svg = StoryGraphSvg(CheckStory(story.dir.path()));
+  std::string svg = StoryGraphSvg(CheckStory(story.dir.path(), true));
 
   EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
   EXPECT_EQ(Count(svg, "</svg>"), 1);
@@ -44,7 +44,7 @@ TEST(CheckerGraph, DrawsAStuckChoiceWithoutExits) {
   CheckerStory story;
   story.Scenario(1, CheckerRecord("一＾二＾三＾四", "bmp\\room.bmp", {0, 1, 2}, 4) +
                         CheckerRecord("後") + CheckerRecord("もっと後"));
-  std::string svg = StoryGraphSvg(CheckStory(story.dir.path()));
+  std::string svg = StoryGraphSvg(CheckStory(story.dir.path(), true));
   EXPECT_EQ(Count(svg, "record 1: choice, stuck"), 1);
   EXPECT_EQ(Count(svg, "choice of"), 0);
   EXPECT_EQ(Count(svg, "fill=\"#e8a59c\""), 2); // the page and its legend
@@ -57,7 +57,7 @@ TEST(CheckerGraph, SaysWhyAFileHasNoBlocks) {
   story.Remove("txt/scn02.txt");
   story.Scenario(3, "");
   story.Scenario(4, CheckerRecord("一") + "二 S x 0 0 0 0 S E S 0\n");
-  std::string svg = StoryGraphSvg(CheckStory(story.dir.path()));
+  std::string svg = StoryGraphSvg(CheckStory(story.dir.path(), true));
   EXPECT_EQ(Count(svg, "txt\\scn02.txt: not found"), 1);
   EXPECT_EQ(Count(svg, "txt\\scn03.txt: no record"), 1);
   EXPECT_EQ(Count(svg, "txt\\scn04.txt: out of step"), 1);

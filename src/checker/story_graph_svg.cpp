@@ -1,6 +1,7 @@
 #include "checker/story_graph_svg.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <fstream>
 #include <optional>
@@ -35,11 +36,12 @@ constexpr Colours kStuck{"#e8a59c", "#8c1d12"}; // an error of the check
 // XML 1.0 holds no control character but tab, line feed and carriage return, and not
 // U+FFFE or U+FFFF; the story's are written out as the report writes them.
 std::string Escaped(const std::string &text) {
-  std::string out;
   const std::string printable = EscapeControls(text);
+  std::string out;
+  out.reserve(printable.size());
   for (size_t at = 0; at < printable.size(); ++at) {
     const char c = printable[at];
-    if (printable.compare(at, 2, "\xEF\xBF") == 0 && at + 2 < printable.size() &&
+    if (c == '\xEF' && at + 2 < printable.size() && printable[at + 1] == '\xBF' &&
         (printable[at + 2] == '\xBE' || printable[at + 2] == '\xBF')) {
       at += 2;
       continue;
@@ -127,6 +129,33 @@ int AssignLanes(std::vector<Arc> &arcs) {
   }
   return used;
 }
+
+// The picture's text gathered in large pieces: a story of a million pages draws some
+// hundreds of megabytes, and a stream's formatting of each number would take most of
+// the time.
+class SvgOut {
+public:
+  explicit SvgOut(std::ostream &out) : out_(out) {}
+  ~SvgOut() { out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size())); }
+
+  SvgOut &operator<<(std::string_view text) {
+    buffer_.append(text);
+    if (buffer_.size() >= kPiece) {
+      out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+      buffer_.clear();
+    }
+    return *this;
+  }
+  SvgOut &operator<<(int number) {
+    char digits[16];
+    return *this << std::string_view(digits, std::to_chars(digits, digits + 16, number).ptr);
+  }
+
+private:
+  static constexpr size_t kPiece = 1 << 20;
+  std::ostream &out_;
+  std::string buffer_;
+};
 
 // Where a column's blocks and arcs go, worked out before anything is written: the
 // picture's size comes first in the file.
@@ -301,7 +330,7 @@ private:
          << weight << "\">" << Escaped(text) << "</text>\n";
   }
 
-  std::ostream &out_;
+  SvgOut out_;
   int endTop_ = 0;
   std::optional<std::pair<int, int>> lastEnd_; // below the last file's end box
 };

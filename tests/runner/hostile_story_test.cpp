@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -116,7 +117,9 @@ struct HostileCase {
 
 class HostileStoryTest : public RunnerTest, public testing::WithParamInterface<HostileCase> {
 public:
+  using RunnerTest::Record;
   using RunnerTest::story;
+  using RunnerTest::WriteStory;
   std::string In(const std::string &relative) const { return story.path() + "/" + relative; }
   void Fifo(const std::string &relative) {
     fs::remove(In(relative));
@@ -299,6 +302,18 @@ std::vector<HostileCase> Cases() {
          EXPECT_TRUE(BoxSays(result, notCreated));
          EXPECT_TRUE(fs::is_directory(t.In("save/save.txt")));
          EXPECT_TRUE(SetAside(t.In("save")).empty());
+       }},
+      // The runner's lines carry the story's control bytes escaped, never raw.
+      {"ControlBytesInAPage",
+       [](HostileStoryTest &t) {
+         t.WriteStory(HostileStoryTest::Record("\x01\x1b[8m\x07\x7fはじめ", "bmp\\bg1.bmp"));
+       },
+       std::string(newGame) + "state\n",
+       [](HostileStoryTest &, const RunResult &result) {
+         EXPECT_EQ(result.Only("state").Str("text"), "\x01\x1b[8m\x07\x7fはじめ");
+         EXPECT_EQ(std::count_if(result.output.begin(), result.output.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+                   std::count(result.output.begin(), result.output.end(), '\n'));
        }},
       // Under the sanitizers: the sums wrap without undefined behaviour.
       {"SavedFileIndexAtIntMax",

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+#include <set>
+
 #include "checker/story_graph_svg.h"
 #include "unit/checker/story.h"
 
@@ -50,6 +54,42 @@ TEST(CheckerGraph, DrawsAStuckChoiceWithoutExits) {
   EXPECT_EQ(Count(svg, "fill=\"#e8a59c\""), 2); // the page and its legend
   EXPECT_EQ(Count(svg, "<line"), 5);            // records 2 and 3 on, each other file's page on
   EXPECT_EQ(Count(svg, "<path d=\"M"), 1);      // the arrowhead's: no answer's arc
+}
+
+// The lane of each arc, by where it starts: the x of its vertical stretch.
+std::map<int, int> ArcLanes(const std::string &svg) {
+  std::map<int, int> lanes;
+  const std::regex arc("<path d=\"M\\d+,(\\d+) H(\\d+) V");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), arc); it != std::sregex_iterator();
+       ++it)
+    lanes[std::stoi((*it)[1])] = std::stoi((*it)[2]);
+  return lanes;
+}
+
+// Arcs one inside the other: the inner one nearer the boxes, crossing none.
+TEST(CheckerGraph, LaysAnArcInsideAnotherNearerTheBoxes) {
+  CheckerStory story;
+  story.Scenario(1, CheckerRecord("外", "bmp\\room.bmp", {3, 0, 0}) +
+                        CheckerRecord("内", "S", {1, 0, 0}) + CheckerRecord("飛ばされる") +
+                        CheckerRecord("内の先") + CheckerRecord("外の先"));
+  std::map<int, int> lanes = ArcLanes(StoryGraphSvg(CheckStory(story.dir.path(), true)));
+  ASSERT_EQ(lanes.size(), 2u);
+  EXPECT_LT(lanes.rbegin()->second, lanes.begin()->second);
+}
+
+// A thousand choices whose second answers overlap the next one's by turns: two lanes.
+TEST(CheckerGraph, LaysOverlappingArcsInTheLanesTheyNeed) {
+  CheckerStory story;
+  std::string file = CheckerRecord("はじめ", "bmp\\room.bmp");
+  for (int choice = 0; choice < 1000; ++choice)
+    file += CheckerRecord("一＾二", "S", {0, 1, 0}, 2);
+  story.Scenario(1, file + CheckerRecord("おわり"));
+  std::set<int> xs;
+  std::map<int, int> lanes = ArcLanes(StoryGraphSvg(CheckStory(story.dir.path(), true)));
+  for (auto [from, x] : lanes)
+    xs.insert(x);
+  EXPECT_EQ(lanes.size(), 1000u);
+  EXPECT_EQ(xs.size(), 2u);
 }
 
 TEST(CheckerGraph, SaysWhyAFileHasNoBlocks) {

@@ -41,6 +41,32 @@ TEST(CheckerRun, ExitsZeroWithWarningsOnlyAndOneWithErrors) {
   EXPECT_EQ(failed.err, "");
 }
 
+// Of 1,010 faults of each of two kinds, ten of each are shown, each ten followed by
+// what is left of its kind; the summary counts them all.
+TEST(CheckerRun, SumsUpRepeatedReportsAfterTenOfEachKind) {
+  CheckerStory story;
+  std::string file;
+  for (int pair = 0; pair < 1010; ++pair)
+    file += CheckerRecord("ab") + CheckerRecord("ページ", "bmp\\none.bmp");
+  story.Scenario(2, file);
+  std::string expected;
+  for (int record = 1; record <= 20; ++record) {
+    const std::string where = "txt\\scn02.txt:" + std::to_string(record) + ": ";
+    if (record % 2 == 1)
+      expected += where + "warning: record " + std::to_string(record) +
+                  ": text has single-byte characters \"ab\"; two of them share one glyph cell\n";
+    else
+      expected += where + "error: record " + std::to_string(record) +
+                  ": background \"bmp\\none.bmp\" not found\n";
+    if (record == 19)
+      expected += "txt\\scn02.txt: warning: … and 1,000 more like it\n";
+  }
+  expected += "txt\\scn02.txt: error: … and 1,000 more like it\n1010 errors, 1010 warnings\n";
+  CheckRun run = RunOn(story.dir.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, expected);
+}
+
 TEST(CheckerRun, ExitsTwoWhenTheDirectoryIsNotAStory) {
   TempDir empty;
   empty.Write("bmp/MW.bmp", "");

@@ -35,7 +35,7 @@ constexpr Colours kStuck{"#e8a59c", "#8c1d12"}; // an error of the check
 
 // XML 1.0 holds no control character but tab, line feed and carriage return, and not
 // U+FFFE or U+FFFF; the story's are written out as the report writes them.
-std::string Escaped(const std::string &text) {
+std::string Escaped(std::string_view text) {
   const std::string printable = EscapeControls(text);
   std::string out;
   out.reserve(printable.size());
@@ -64,6 +64,15 @@ std::string Escaped(const std::string &text) {
     }
   }
   return out;
+}
+
+// Most texts: the headings, and captions of ordinary pages.
+bool IsPlainText(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F || byte == 0xC2 || byte == 0xEF || c == '&' || c == '<' ||
+           c == '>' || c == '"';
+  });
 }
 
 std::string Heading(const GraphBlock &block) {
@@ -327,7 +336,12 @@ private:
 
   void Text(int x, int y, const std::string &text, int size, const char *weight) {
     out_ << "<text x=\"" << x << "\" y=\"" << y << "\" font-size=\"" << size << "\" font-weight=\""
-         << weight << "\">" << Escaped(text) << "</text>\n";
+         << weight << "\">";
+    if (IsPlainText(text))
+      out_ << text;
+    else
+      out_ << Escaped(text);
+    out_ << "</text>\n";
   }
 
   SvgOut out_;

@@ -106,18 +106,6 @@ private:
   Diagnostics &diagnostics_;
 };
 
-} // namespace
-
-const char *FieldName(int field) {
-  return kFieldFormats[field].name;
-}
-
-bool IsNameKeyword(const std::string &name) {
-  return name == "S" || name == "E";
-}
-
-namespace {
-
 bool ReadEach(const std::function<const Token *()> &next, const std::string &fileName,
               Diagnostics &diagnostics, const std::function<void(const StoryRecord &)> &take) {
   const Token *token = next();
@@ -146,6 +134,14 @@ bool ReadEach(const std::function<const Token *()> &next, const std::string &fil
 }
 
 } // namespace
+
+const char *FieldName(int field) {
+  return kFieldFormats[field].name;
+}
+
+bool IsNameKeyword(const std::string &name) {
+  return name == "S" || name == "E";
+}
 
 ScenarioRecords ReadRecords(const std::vector<Token> &tokens, const std::string &fileName,
                             Diagnostics &diagnostics) {

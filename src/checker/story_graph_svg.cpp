@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -120,22 +121,32 @@ private:
   std::vector<int> tops_; // a tree: each node the greatest of its two below
 };
 
-// Overlapping arcs take different lanes, and an arc inside another a lane nearer the
-// boxes: laid from the bottom up, each takes the first lane free over its span.
+// Arcs to one block share a lane, meeting at its arrow; overlapping lanes are apart, and
+// a lane inside another nearer the boxes: laid from the bottom up, each takes the first
+// lane free over its span.
 int AssignLanes(std::vector<Arc> &arcs) {
-  std::vector<Arc *> order;
-  for (Arc &arc : arcs)
-    order.push_back(&arc);
-  std::sort(order.begin(), order.end(), [](const Arc *a, const Arc *b) {
-    return a->fromY != b->fromY ? a->fromY > b->fromY : a->toY < b->toY;
-  });
-  LaneTops lanes(arcs.size());
-  int used = 0;
-  for (Arc *arc : order) {
-    arc->lane = lanes.FirstBelow(arc->toY);
-    lanes.Put(arc->lane, arc->fromY);
-    used = std::max(used, arc->lane + 1);
+  std::map<int, int> tops; // of each target's arcs, by where they end
+  for (const Arc &arc : arcs) {
+    auto [span, added] = tops.try_emplace(arc.toY, arc.fromY);
+    span->second = std::min(span->second, arc.fromY);
   }
+  std::vector<std::pair<int, int>> spans; // from, to
+  for (auto [to, from] : tops)
+    spans.emplace_back(from, to);
+  std::sort(spans.begin(), spans.end(), [](auto a, auto b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  LaneTops lanes(spans.size());
+  std::map<int, int> laneOf; // by where the arcs end
+  int used = 0;
+  for (auto [from, to] : spans) {
+    const int lane = lanes.FirstBelow(to);
+    lanes.Put(lane, from);
+    laneOf[to] = lane;
+    used = std::max(used, lane + 1);
+  }
+  for (Arc &arc : arcs)
+    arc.lane = laneOf[arc.toY];
   return used;
 }
 

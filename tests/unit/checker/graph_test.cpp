@@ -77,6 +77,17 @@ TEST(CheckerGraph, LaysAnArcInsideAnotherNearerTheBoxes) {
   EXPECT_LT(lanes.rbegin()->second, lanes.begin()->second);
 }
 
+// Three pages that skip to one page: one lane, their arcs meeting at its arrow.
+TEST(CheckerGraph, LaysTheArcsToOneBlockInOneLane) {
+  CheckerStory story;
+  story.Scenario(1, CheckerRecord("一", "bmp\\room.bmp", {4, 0, 0}) +
+                        CheckerRecord("二", "S", {3, 0, 0}) + CheckerRecord("三", "S", {2, 0, 0}) +
+                        CheckerRecord("四") + CheckerRecord("五") + CheckerRecord("六"));
+  std::map<int, int> lanes = ArcLanes(StoryGraphSvg(CheckStory(story.dir.path(), true)));
+  ASSERT_EQ(lanes.size(), 3u);
+  EXPECT_EQ(lanes.begin()->second, lanes.rbegin()->second);
+}
+
 // A thousand choices whose second answers overlap the next one's by turns: two lanes.
 TEST(CheckerGraph, LaysOverlappingArcsInTheLanesTheyNeed) {
   CheckerStory story;

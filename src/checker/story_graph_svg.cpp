@@ -4,7 +4,6 @@
 #include <charconv>
 #include <climits>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <sstream>
 
@@ -125,28 +124,36 @@ private:
 // a lane inside another nearer the boxes: laid from the bottom up, each takes the first
 // lane free over its span.
 int AssignLanes(std::vector<Arc> &arcs) {
-  std::map<int, int> tops; // of each target's arcs, by where they end
-  for (const Arc &arc : arcs) {
-    auto [span, added] = tops.try_emplace(arc.toY, arc.fromY);
-    span->second = std::min(span->second, arc.fromY);
-  }
-  std::vector<std::pair<int, int>> spans; // from, to
-  for (auto [to, from] : tops)
-    spans.emplace_back(from, to);
-  std::sort(spans.begin(), spans.end(), [](auto a, auto b) {
-    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  struct Span {
+    int from;
+    int to;
+    int lane;
+  };
+  std::vector<std::pair<int, int>> ends; // to, from
+  for (const Arc &arc : arcs)
+    ends.emplace_back(arc.toY, arc.fromY);
+  std::sort(ends.begin(), ends.end());
+  std::vector<Span> spans; // one a target, by where they end
+  for (auto [to, from] : ends)
+    if (spans.empty() || spans.back().to != to)
+      spans.push_back({from, to, 0});
+  std::vector<Span *> order;
+  for (Span &span : spans)
+    order.push_back(&span);
+  std::sort(order.begin(), order.end(), [](const Span *a, const Span *b) {
+    return a->from != b->from ? a->from > b->from : a->to < b->to;
   });
   LaneTops lanes(spans.size());
-  std::map<int, int> laneOf; // by where the arcs end
   int used = 0;
-  for (auto [from, to] : spans) {
-    const int lane = lanes.FirstBelow(to);
-    lanes.Put(lane, from);
-    laneOf[to] = lane;
-    used = std::max(used, lane + 1);
+  for (Span *span : order) {
+    span->lane = lanes.FirstBelow(span->to);
+    lanes.Put(span->lane, span->from);
+    used = std::max(used, span->lane + 1);
   }
   for (Arc &arc : arcs)
-    arc.lane = laneOf[arc.toY];
+    arc.lane = std::lower_bound(spans.begin(), spans.end(), arc.toY, [](const Span &span, int to) {
+                 return span.to < to;
+               })->lane;
   return used;
 }
 

@@ -7,8 +7,8 @@ set -eu
 play="build-essential cmake pkg-config libsdl2-dev libfluidsynth-dev fluid-soundfont-gm
 timgm6mb-soundfont fluidr3mono-gm-soundfont fonts-ipafont-gothic libfontconfig-dev libfreetype-dev libpng-dev libasound2-dev"
 tests="libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xfonts-base x11-apps imagemagick
-clang libclang-rt-14-dev debhelper lintian"
-bench="onscripter linux-perf"
+clang libclang-rt-14-dev debhelper lintian python3"
+bench="onscripter linux-perf time"
 
 # What each set downloads on a fresh Debian 12 (minbase), for when apt's lists cannot tell.
 case "${1:-}" in

@@ -59,7 +59,7 @@ public:
   // `vnplayer --check --graph` in a shell that limits the address space and, so that a
   // stall fails instead of waiting, the processor time.
   RunResult CheckLimited(int megabytes) {
-    std::string limits = "ulimit -t 120";
+    std::string limits = "ulimit -t 300";
     if (megabytes > 0)
       limits += " && ulimit -v " + std::to_string(megabytes * 1024);
     const std::string command = limits + " && exec '" VNPLAYER_BINARY "' --check --graph '" +

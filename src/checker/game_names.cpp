@@ -6,6 +6,7 @@
 
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "story/printable.h"
 
 namespace {
 
@@ -31,6 +32,37 @@ std::string Joined(const std::vector<std::string> &components, char separator) {
   return joined;
 }
 
+std::string RelativeToStory(const std::string &path) {
+  return path.substr(std::min(path.size(), GameDirectory().size() + 1));
+}
+
+std::string FoldedCase(std::string text) {
+  for (char &c : text)
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// A path as a shell takes it back: in single quotes when it is printable UTF-8, else in
+// $'...' with every other byte as \xNN.
+std::string ShellQuoted(const std::string &path) {
+  const bool plain = Utf8ToCodePoints(path) && EscapeControls(path) == path;
+  std::string quoted;
+  if (plain) {
+    for (char c : path)
+      quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return "'" + quoted + "'";
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (unsigned char c : path) {
+    if (c >= 0x20 && c < 0x7F && c != '\'' && c != '\\')
+      quoted += static_cast<char>(c);
+    else
+      quoted += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+  }
+  return "$'" + quoted + "'";
+}
+
 std::optional<NameStatus> SpellingProblem(const std::string &name, const std::string &utf8) {
   std::u32string codePoints = Cp932ToCodePoints(name);
   if (std::find(codePoints.begin(), codePoints.end(), U'\u3000') != codePoints.end())
@@ -48,17 +80,38 @@ std::optional<NameStatus> SpellingProblem(const std::string &name, const std::st
 NameLookup LookUpGameName(const std::string &name) {
   auto utf8 = Cp932ToUtf8(name);
   if (!utf8 || utf8->empty())
-    return {NameStatus::NotShiftJis, "", ""};
+    return {NameStatus::NotShiftJis, "", "", {}};
   if (auto problem = SpellingProblem(name, *utf8))
-    return {*problem, "", ""};
+    return {*problem, "", "", {}};
   auto path = MapGamePath(name.c_str());
   std::error_code error;
   if (!path || !std::filesystem::is_regular_file(*path, error))
-    return {NameStatus::Missing, "", ""};
-  std::string onDisk = path->substr(std::min(path->size(), GameDirectory().size() + 1));
-  std::string written = Joined(Components(*utf8), '/');
-  NameLookup found{NameStatus::Found, *path, ""};
-  if (onDisk != written)
-    found.caseOnlyMatch = Joined(Components(onDisk), '\\');
+    return {NameStatus::Missing, "", "", {}};
+  const std::string onDisk = RelativeToStory(*path);
+  const std::string written = Joined(Components(*utf8), '/');
+  NameLookup found{NameStatus::Found, *path, "", {}};
+  if (FoldedCase(onDisk) != FoldedCase(written))
+    found.spellingNote = "is found as " + ShellQuoted(onDisk) +
+                         ", a name an unpacker left mangled; mend it with: mv " +
+                         ShellQuoted(onDisk) + " " + ShellQuoted(written);
+  else if (onDisk != written)
+    found.spellingNote =
+        "matches \"" + Joined(Components(onDisk), '\\') + "\" only when case is ignored";
+  for (const std::string &other : OtherSpellings(name.c_str()))
+    found.otherSpellings.push_back(ShellQuoted(RelativeToStory(other)));
   return found;
+}
+
+std::vector<std::string> SpellingWarnings(const NameLookup &lookup) {
+  std::vector<std::string> warnings;
+  if (!lookup.spellingNote.empty())
+    warnings.push_back(lookup.spellingNote);
+  if (!lookup.otherSpellings.empty()) {
+    std::string others;
+    for (const std::string &other : lookup.otherSpellings)
+      others += (others.empty() ? "" : ", ") + other;
+    warnings.push_back("is spelt more ways than one in its folder; the player passes over " +
+                       others);
+  }
+  return warnings;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 enum class NameStatus {
   Found,
@@ -16,9 +17,15 @@ enum class NameStatus {
 struct NameLookup {
   NameStatus status;
   std::string hostPath; // when found
-  // When found only by ignoring case: the spelling on disk, as the story would write it.
-  std::string caseOnlyMatch;
+  // When found other than as written: what to tell the author of the spelling on disk
+  // (another case; or a name an unpacker left as raw bytes or mojibake, with the `mv` that
+  // mends it). Empty when found as written.
+  std::string spellingNote;
+  // Other entries of the folder that stand for the same name, relative to the story.
+  std::vector<std::string> otherSpellings;
 };
 
 // Needs SetGameDirectory.
 NameLookup LookUpGameName(const std::string &name);
+// The warnings a found name gives: its spelling on disk, and the others passed over.
+std::vector<std::string> SpellingWarnings(const NameLookup &lookup);

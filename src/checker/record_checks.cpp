@@ -110,10 +110,8 @@ void RecordChecker::CheckName(const StoryRecord &record, int field, const char *
            role + NameProblem(lookup.status));
     return;
   }
-  if (!lookup.caseOnlyMatch.empty())
-    Report(Severity::Warning, record,
-           named + " matches \"" + lookup.caseOnlyMatch + "\" only when case is ignored",
-           std::string(role) + " case");
+  for (const std::string &warning : SpellingWarnings(lookup))
+    Report(Severity::Warning, record, named + " " + warning, std::string(role) + " spelling");
   std::string problem =
       music ? verdicts.MusicProblem(lookup.hostPath) : verdicts.PictureProblem(lookup.hostPath);
   if (!problem.empty())

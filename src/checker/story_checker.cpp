@@ -43,10 +43,8 @@ struct StoryChecker {
         diagnostics.Error(name, 0, std::string(role) + " not found");
       return;
     }
-    if (!lookup.caseOnlyMatch.empty())
-      diagnostics.Warning(name, 0,
-                          std::string(role) + " matches \"" + lookup.caseOnlyMatch +
-                              "\" only when case is ignored");
+    for (const std::string &warning : SpellingWarnings(lookup))
+      diagnostics.Warning(name, 0, std::string(role) + " " + warning);
     std::string problem =
         music ? verdicts.MusicProblem(lookup.hostPath) : verdicts.PictureProblem(lookup.hostPath);
     if (problem.empty())
@@ -109,10 +107,8 @@ struct StoryChecker {
       diagnostics.Error(name, 0, std::string("scenario file ") + RefusalText(in.refusal));
       return std::nullopt;
     }
-    if (!lookup.caseOnlyMatch.empty())
-      diagnostics.Warning(name, 0,
-                          "scenario file matches \"" + lookup.caseOnlyMatch +
-                              "\" only when case is ignored");
+    for (const std::string &warning : SpellingWarnings(lookup))
+      diagnostics.Warning(name, 0, "scenario file " + warning);
     if (!InShiftJis(name, *in.bytes))
       return std::nullopt;
     return std::move(in.bytes);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The largest files of each kind a story may hold; a larger one is refused as broken
 // (a sparse file can claim a terabyte).
@@ -107,6 +108,11 @@ private:
 // Called by the screenshots: the folder `name` of `folder`, made when missing, opened as a
 // descriptor (O_PATH) the caller owns, never through a link; -1 when it cannot be had.
 int OwnSubfolder(const std::string &folder, const std::string &name);
+
+// Called by the checker: the entries of a game name's folder that stand for the same
+// name as the one MapGamePath chose, spelt in another way (case, raw bytes, mojibake),
+// as host paths.
+std::vector<std::string> OtherSpellings(const char *name);
 
 // Called by the checker: a short English phrase for a refusal ("is not a regular file").
 const char *RefusalText(FileRefusal refusal);

@@ -87,3 +87,30 @@ std::u32string Cp932ToCodePoints(const std::string &cp932) {
   }
   return points;
 }
+
+std::optional<std::u32string> Utf8ToCodePoints(const std::string &utf8) {
+  std::u32string points;
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = utf8[i];
+    const size_t length = lead < 0x80         ? 1
+                          : (lead >> 5) == 6  ? 2
+                          : (lead >> 4) == 14 ? 3
+                          : (lead >> 3) == 30 ? 4
+                                              : 0;
+    if (length == 0 || i + length > utf8.size())
+      return std::nullopt;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+      const unsigned char next = utf8[i + k];
+      if ((next & 0xC0) != 0x80)
+        return std::nullopt;
+      point = (point << 6) | (next & 0x3F);
+    }
+    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < shortest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+      return std::nullopt;
+    points += point;
+    i += length;
+  }
+  return points;
+}

@@ -14,34 +14,6 @@ bool IsAscii(const std::string &text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The code points of valid UTF-8; nothing for anything else.
-std::optional<std::u32string> CodePointsOfUtf8(const std::string &utf8) {
-  std::u32string points;
-  for (size_t i = 0; i < utf8.size();) {
-    const unsigned char lead = utf8[i];
-    const size_t length = lead < 0x80         ? 1
-                          : (lead >> 5) == 6  ? 2
-                          : (lead >> 4) == 14 ? 3
-                          : (lead >> 3) == 30 ? 4
-                                              : 0;
-    if (length == 0 || i + length > utf8.size())
-      return std::nullopt;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-      const unsigned char next = utf8[i + k];
-      if ((next & 0xC0) != 0x80)
-        return std::nullopt;
-      point = (point << 6) | (next & 0x3F);
-    }
-    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < shortest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-      return std::nullopt;
-    points += point;
-    i += length;
-  }
-  return points;
-}
-
 // Which byte of a single-byte code page each of its upper characters came from.
 using ByteOf = std::unordered_map<char32_t, unsigned char>;
 
@@ -112,7 +84,7 @@ void AddMojibake(const std::u32string &points, const ByteOf &page, EntrySpelling
 
 std::vector<EntryMeaning> MeaningsOf(const std::string &entryName) {
   std::vector<EntryMeaning> meanings;
-  const std::optional<std::u32string> points = CodePointsOfUtf8(entryName);
+  const std::optional<std::u32string> points = Utf8ToCodePoints(entryName);
   if (points)
     meanings.push_back({entryName, EntrySpelling::Utf8});
   if (IsAscii(entryName))

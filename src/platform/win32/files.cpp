@@ -448,6 +448,24 @@ std::optional<std::string> MapGamePath(const char *name) {
   return path;
 }
 
+std::vector<std::string> OtherSpellings(const char *name) {
+  const std::optional<std::string> path = MapGamePath(name);
+  const std::optional<std::string> utf8 = name ? Cp932ToUtf8(name) : std::nullopt;
+  if (!path || !utf8)
+    return {};
+  const std::filesystem::path mapped(*path);
+  std::string component = *utf8;
+  component = component.substr(component.find_last_of('\\') + 1);
+  const FolderIndex *index = IndexOfFolder(mapped.parent_path().string());
+  if (!index)
+    return {};
+  std::vector<std::string> others;
+  for (const FolderIndex::Entry &entry : index->Find(component))
+    if (entry.name != mapped.filename().string())
+      others.push_back((mapped.parent_path() / entry.name).string());
+  return others;
+}
+
 FILE *OpenGameFile(const char *name, const char *mode, size_t maxBytes) {
   auto path = MapGamePath(name);
   if (path)

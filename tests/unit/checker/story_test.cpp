@@ -48,6 +48,23 @@ const StoryCase storyCases[] = {
      {"bmp\\MW.bmp: warning: fixed picture matches \"bmp\\mw.bmp\" only when case is ignored",
       "txt\\scn02.txt: warning: scenario file matches \"txt\\SCN02.TXT\" only when case is "
       "ignored"}},
+    // 白３ as unzip leaves it (raw CP932) and as an unpacker reading code page 437 does.
+    {"names an unpacker left mangled",
+     [](const CheckerStory &s) {
+       std::filesystem::rename(s.dir.path() + "/bmp/白３.bmp",
+                               s.dir.path() + "/bmp/\x94\x92\x82R.bmp");
+       s.Picture("bmp/\xC3\xB6\xC3\x86.bmp");
+       s.Scenario(2, CheckerRecord("一", "bmp\\白.bmp"));
+     },
+     {"bmp\\白３.bmp: warning: flash picture is found as $'bmp/\\x94\\x92\\x82R.bmp', a name an "
+      "unpacker left mangled; mend it with: mv $'bmp/\\x94\\x92\\x82R.bmp' 'bmp/白３.bmp'",
+      "txt\\scn02.txt:1: warning: record 1: background \"bmp\\白.bmp\" is found as "
+      "'bmp/öÆ.bmp', a name an unpacker left mangled; mend it with: mv 'bmp/öÆ.bmp' "
+      "'bmp/白.bmp'"}},
+    {"a name spelt two ways in its folder",
+     [](const CheckerStory &s) { s.Picture("bmp/ROOM.BMP"); },
+     {"txt\\scn01.txt:1: warning: record 1: background \"bmp\\room.bmp\" is spelt more ways "
+      "than one in its folder; the player passes over 'bmp/ROOM.BMP'"}},
     {"missing title music",
      [](const CheckerStory &s) { s.Remove("midi/title.mid"); },
      {"midi\\title.mid: warning: title music not found; the title is silent"}},

@@ -1,7 +1,8 @@
 # The project's libraries, defined once for the top level and for the fuzz build.
-# VN_ROOT is the source tree. The game library is made by the caller, from
-# vn_game_sources: the fuzz build compiles encoded copies of them. The desktop's
-# libraries are left out of the fuzz build (VN_FUZZ_BUILD), which plays no window.
+# VN_ROOT is the source tree. The game library is made by the caller, through
+# vn_add_game_library: the fuzz build compiles encoded copies of the game's files. The
+# desktop's libraries are left out of the fuzz build (VN_FUZZ_BUILD), which plays no
+# window.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
@@ -44,6 +45,13 @@ foreach(folder ${vn_game_folders})
   list(APPEND vn_game_sources ${sources})
 endforeach()
 set(vn_game_compile_options -include ${vn_src}/platform/forbidden.h)
+# Made by the caller from `sources`, the game's files or copies of them, and further
+# compile options: the texts must be Shift-JIS at run time.
+function(vn_add_game_library sources)
+  add_library(vn_game STATIC ${sources})
+  target_compile_options(vn_game PRIVATE ${vn_game_compile_options} ${ARGN})
+  target_link_libraries(vn_game PUBLIC vn_platform)
+endfunction()
 
 # A story's text as the tools read it (the checker, the reader): its tokens and records,
 # the walk over a page, the problems found on the way. The game keeps its own.
@@ -56,7 +64,7 @@ file(GLOB vn_checker_sources CONFIGURE_DEPENDS ${vn_src}/checker/*.cpp)
 add_library(vn_checker STATIC ${vn_checker_sources})
 target_link_libraries(vn_checker PUBLIC vn_story)
 
-# The scripted runner over the null host; vn_game is the caller's.
+# The scripted runner over the null host.
 file(GLOB vn_runner_sources CONFIGURE_DEPENDS ${vn_src}/runner/*.cpp)
 add_library(vn_runner STATIC ${vn_runner_sources})
 target_link_libraries(vn_runner PUBLIC vn_game vn_headless)

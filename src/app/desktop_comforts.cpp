@@ -22,6 +22,10 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
   const ReaderAction action = reader_.Handle(input->input, input->key, SDL_GetTicks());
   if (input->input == ReaderInput::AutoKey && autoToggled_)
     autoToggled_(reader_.AutoOn());
+  return Act(action);
+}
+
+bool DesktopComforts::Act(const ReaderAction &action) {
   switch (action.answer) {
   case ReaderAnswer::Pass:
     return false;
@@ -39,6 +43,14 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
   case ReaderAnswer::Click:
     host_.PostToGame(WM_LBUTTONDOWN, 0, 0);
     return true;
+  case ReaderAnswer::PointGame:
+    host_.PostToGame(WM_MOUSEMOVE, action.x, action.y);
+    return true;
+  case ReaderAnswer::ClickAt:
+    host_.PostToGame(WM_MOUSEMOVE, action.x, action.y);
+    host_.PostToGame(WM_LBUTTONDOWN, action.x, action.y);
+    host_.PointerBack();
+    return true;
   }
   return false;
 }
@@ -50,7 +62,8 @@ void DesktopComforts::AdjustKeys(BYTE keys[256]) {
 
 void DesktopComforts::FrameEnded() {
   gameStill_ = watch_.Look();
-  reader_.FrameEnded(TakeGameView(), SDL_GetTicks());
+  if (const std::optional<ReaderAction> action = reader_.FrameEnded(TakeGameView(), SDL_GetTicks()))
+    Act(*action);
 }
 
 void DesktopComforts::Notify(const std::string &utf8) {

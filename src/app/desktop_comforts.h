@@ -29,6 +29,9 @@ public:
   uint32_t QuietFor() override { return gameStill_ ? reader_.QuietFor(SDL_GetTicks()) : 0; }
 
 private:
+  // What the reader asked for, done as a person would; true when the event was taken.
+  bool Act(const ReaderAction &action);
+
   ComfortHost &host_;
   Reader reader_;
   std::function<void(bool on)> autoToggled_;

@@ -21,6 +21,10 @@ constexpr HelpLine kScreenshotLine{"F12", "スクリーンショット", "Screen
 constexpr HelpLine kVolumeLine{"+ / - / M", "音量を上げる・下げる・消音", "Volume up, down, mute"};
 constexpr HelpLine kArrowsLine{"← → ↑ ↓", "ボタン・選択肢へ移動（Enterで決定）",
                                "To a button or answer, Enter acts"};
+constexpr HelpLine kHideLine{"H / 中ボタン", "メッセージウィンドウを隠す・戻す",
+                             "Hide or show the message window"};
+constexpr HelpLine kQuestionLine{"← → / Tab（質問）", "ボタンを選ぶ（Enterで決定）",
+                                 "In a question: to a button"};
 constexpr HelpLine kPadLine{"ゲームパッド", "A: Enter  B: バックログ  Start: ヘルプ",
                             "A: Enter, B: backlog, Start: help"};
 
@@ -41,6 +45,8 @@ constexpr HelpLine kHelp[] = {
     kScreenshotLine,
     kVolumeLine,
     kArrowsLine,
+    kHideLine,
+    kQuestionLine,
     kPadLine,
     {"", "", ""},
     {"", "何かキーを押すと閉じます", "Any key or click closes this"},
@@ -61,6 +67,7 @@ constexpr KeyInput kWheelAway{Kind::Wheel, 1};
 constexpr KeyInput kWheelTowards{Kind::Wheel, -1};
 constexpr KeyInput kLeftButton{Kind::Mouse, SDL_BUTTON_LEFT};
 constexpr KeyInput kRightButton{Kind::Mouse, SDL_BUTTON_RIGHT};
+constexpr KeyInput kMiddleButton{Kind::Mouse, SDL_BUTTON_MIDDLE};
 
 constexpr bool kFaithful = true; // on in faithful play too
 constexpr bool kComfort = false; // off in faithful play
@@ -80,6 +87,11 @@ constexpr KeyRow kKeys[] = {
     {Key(SDL_SCANCODE_ESCAPE), DialogKey::Dismiss, kFaithful, nullptr, nullptr, nullptr},
     {Pad(SDL_CONTROLLER_BUTTON_A), DialogKey::Accept, kFaithful, nullptr, nullptr, nullptr},
     {Pad(SDL_CONTROLLER_BUTTON_B), DialogKey::Dismiss, kFaithful, nullptr, nullptr, nullptr},
+    {Key(SDL_SCANCODE_LEFT), DialogKey::Previous, kFaithful, &kQuestionLine, "←", "in a question box"},
+    {Key(SDL_SCANCODE_RIGHT), DialogKey::Next, kFaithful, &kQuestionLine, "→", "in a question box"},
+    {Key(SDL_SCANCODE_TAB), DialogKey::Next, kFaithful, &kQuestionLine, "Tab", "in a question box"},
+    {Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT), DialogKey::Previous, kFaithful, nullptr, nullptr, nullptr},
+    {Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), DialogKey::Next, kFaithful, nullptr, nullptr, nullptr},
 
     // The desktop's own.
     {Key(SDL_SCANCODE_F11), DesktopKey::ToggleFullScreen, kFaithful, &kFullScreenLine, "F11", "F11"},
@@ -109,6 +121,8 @@ constexpr KeyRow kKeys[] = {
     {Key(SDL_SCANCODE_A), ReaderInput::AutoKey, kComfort, &kAutoLine, "A", "A"},
     {Key(SDL_SCANCODE_ESCAPE), ReaderInput::Escape, kComfort, &kLeaveLine, "Esc", "Escape"},
     {kRightButton, ReaderInput::RightClick, kComfort, &kLeaveLine, "右クリック", "right button"},
+    {Key(SDL_SCANCODE_H), ReaderInput::HideKey, kComfort, &kHideLine, "H", "H"},
+    {kMiddleButton, ReaderInput::HideKey, kComfort, &kHideLine, "中ボタン", "middle button"},
     {Key(SDL_SCANCODE_F1), ReaderInput::HelpKey, kComfort, &kHelpLine, "F1", "F1"},
     // Up and down move the pointer too, on the title and among a choice's answers.
     {Key(SDL_SCANCODE_LEFT), ReaderInput::Left, kComfort, &kArrowsLine, "←", "←"},

@@ -15,6 +15,9 @@ std::optional<ReaderInput> PressOf(SDL_Scancode scancode) {
 
 std::optional<ReaderEvent> KeyEvent(const SDL_KeyboardEvent &key) {
   const SDL_Scancode scancode = key.keysym.scancode;
+  // The volume keys are the desktop's own too.
+  if (VolumeKeyFor(key.keysym))
+    return std::nullopt;
   const std::optional<ReaderInput> press = PressOf(scancode);
   if (!press)
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/screen_layout.h"
+#include "input/pointer_areas.h"
 #include "platform/encoding.h"
 
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr int kSmallHeight = 16;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kBlack = 0;
+constexpr uint16_t kWhite565 = 0xFFFF;
+constexpr uint16_t kBlack565 = 0;
 
 // Text that has no Shift-JIS form (a path in another script) is shown as ASCII.
 std::string Cp932(const std::string &utf8) {
@@ -37,7 +40,8 @@ OverlayPainter::OverlayPainter(std::span<const HelpLine> help)
 }
 
 bool OverlayPainter::HasAnything(const Reader &reader) {
-  return reader.Covering() != Cover::None || reader.ShowsAutoMark() || !reader.Notice().empty();
+  return reader.Covering() != Cover::None || reader.ShowsAutoMark() || !reader.Notice().empty() ||
+         reader.PickedAnswer() != 0;
 }
 
 PixelView OverlayPainter::Paint(const PixelView &picture, const Reader &reader) {
@@ -45,6 +49,8 @@ PixelView OverlayPainter::Paint(const PixelView &picture, const Reader &reader) 
       picture.height != kPictureHeight)
     return {nullptr, 0, 0, 0};
   canvas_.Copy(picture);
+  if (reader.Covering() == Cover::None)
+    PaintPickedAnswer(reader);
   if (reader.Covering() == Cover::Backlog)
     PaintBacklog(reader);
   if (reader.Covering() == Cover::Help)
@@ -86,6 +92,25 @@ void OverlayPainter::PaintHelp() {
     Text(smallFont_, kWhite, 530, y, Cp932(line.english));
     y += 22;
   }
+}
+
+// A white frame with a dark edge round the rows that choose the answer: seen on any
+// picture, and apart from the game's own highlight of the answer under the pointer.
+void OverlayPainter::PaintPickedAnswer(const Reader &reader) {
+  for (const AnswerBand &band : kAnswerBands)
+    if (band.choiceCount == reader.ChoiceCount() && band.answer == reader.PickedAnswer()) {
+      Outline(kAnswerLeft - 2, band.top - 1, kAnswerRight + 2, band.bottom + 1, kBlack565);
+      Outline(kAnswerLeft - 1, band.top, kAnswerRight + 1, band.bottom, kWhite565);
+      Outline(kAnswerLeft, band.top + 1, kAnswerRight, band.bottom - 1, kWhite565);
+    }
+}
+
+// A line a pixel wide just inside the bounds, every one inclusive.
+void OverlayPainter::Outline(int left, int top, int right, int bottom, uint16_t colour) {
+  canvas_.Fill({left, top, right + 1, top + 1}, colour);
+  canvas_.Fill({left, bottom, right + 1, bottom + 1}, colour);
+  canvas_.Fill({left, top, left + 1, bottom + 1}, colour);
+  canvas_.Fill({right, top, right + 1, bottom + 1}, colour);
 }
 
 void OverlayPainter::PaintAutoMark() {

@@ -1,6 +1,7 @@
 // What the comforts draw over the game's picture as presented: the backlog over the
-// darkened picture in the game's font and colours, the help, the auto-advance mark and
-// a notice. Drawn into a picture of its own, never into the game's surfaces.
+// darkened picture in the game's font and colours, the help, the answer the reader's
+// arrows picked, the auto-advance mark and a notice. Drawn into a picture of its own, never into
+// the game's surfaces.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,8 @@ private:
   void Text(HFONT font, COLORREF colour, int x, int y, const std::string &cp932);
   void PaintBacklog(const Reader &reader);
   void PaintHelp();
+  void PaintPickedAnswer(const Reader &reader);
+  void Outline(int left, int top, int right, int bottom, uint16_t colour);
   void PaintAutoMark();
   void PaintNotice(const std::string &utf8);
 

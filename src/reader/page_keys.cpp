@@ -27,7 +27,9 @@ void PageKeys::Stop() {
   held_ = kNone;
 }
 
-bool PageKeys::EnterDown(uint32_t now) {
+bool PageKeys::EnterDown(uint32_t now, bool stopped) {
+  if (stopped)
+    held_ = kNone;
   if (held_ != kNone && Reached(now, nextRepeat_)) {
     pending_ = true;
     // The pace holds between reads; after a long wait (a transition) it starts anew.
@@ -35,7 +37,7 @@ bool PageKeys::EnterDown(uint32_t now) {
     if (Reached(now, nextRepeat_))
       nextRepeat_ = now + kRepeatInterval;
   }
-  const bool down = pending_ || readOn_;
+  const bool down = pending_ || (readOn_ && !stopped);
   pending_ = false;
   return down;
 }

@@ -21,8 +21,10 @@ public:
   void SetReadOn(bool held) { readOn_ = held; }
   // Nothing held, nothing pending: the focus went, or something covers the game.
   void Stop();
-  // A read by the game at `now`: whether Enter is down for it.
-  bool EnterDown(uint32_t now);
+  // A read by the game at `now`: whether Enter is down for it. `stopped` where a held key
+  // is to act no more (a choice): its hold ends and Ctrl keeps nothing down; a press not
+  // yet read still counts.
+  bool EnterDown(uint32_t now, bool stopped = false);
   // Nothing held, pending or kept down: no read to come would find Enter down.
   bool Idle() const { return !pending_ && !readOn_ && held_ == kNone; }
 

@@ -19,6 +19,11 @@ bool OpensBacklog(ReaderInput input) {
   return input == ReaderInput::WheelUp || input == ReaderInput::PageUp || input == ReaderInput::Up;
 }
 
+// What shows a hidden message window again, and turns nothing.
+bool ShowsWindow(ReaderInput input) {
+  return IsPageKey(input) || input == ReaderInput::WheelDown;
+}
+
 bool IsPressOrClick(ReaderInput input) {
   return input != ReaderInput::KeyUp && input != ReaderInput::CtrlUp &&
          input != ReaderInput::FocusLost;
@@ -37,13 +42,16 @@ ReaderAction Reader::Handle(ReaderInput input, int key, uint32_t now) {
     keys_.Stop();
     return {ReaderAnswer::Pass};
   }
-  if (IsPressOrClick(input) && input != ReaderInput::AutoKey && auto_.On()) {
-    auto_.SetOn(false);
-    Changed();
-  }
   if (cover_ != Cover::None)
     return {HandleCovered(input)};
   return HandlePlay(input, key, now);
+}
+
+void Reader::StopAuto() {
+  if (!auto_.On())
+    return;
+  auto_.SetOn(false);
+  Changed();
 }
 
 ReaderAnswer Reader::HandleCovered(ReaderInput input) {
@@ -92,20 +100,33 @@ ReaderAnswer Reader::HandleBacklog(ReaderInput input) {
 
 ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
   const bool playing = last_.inGame;
+  if (playing && last_.windowHidden && ShowsWindow(input))
+    return {ReaderAnswer::Click};
+  if (input == ReaderInput::HideKey)
+    return HideOrShow();
   if (const std::optional<ReaderAction> move = Navigate(input))
     return *move;
   if (input == ReaderInput::Enter && EnterClicks()) {
     navigated_.reset();
     return {ReaderAnswer::Click};
   }
+  const bool answering = playing && last_.choice && !last_.pictureOnly;
+  if (answering && (input == ReaderInput::Up || input == ReaderInput::Down)) {
+    Pick(input == ReaderInput::Down ? 1 : -1);
+    return {ReaderAnswer::Take};
+  }
+  if (answering && (IsPageKey(input) || input == ReaderInput::WheelDown))
+    return input == ReaderInput::WheelDown ? ReaderAction{ReaderAnswer::Take} : TakeAnswer();
   if (IsPageKey(input)) {
     if (playing)
       keys_.Press(key, now, last_.stage == 0);
     return {ReaderAnswer::Take};
   }
   if (OpensBacklog(input) || input == ReaderInput::BacklogButton) {
-    if (playing && !backlog_.Pages().empty())
+    if (playing && !backlog_.Pages().empty()) {
+      StopAuto();
       Open(Cover::Backlog);
+    }
     return {ReaderAnswer::Take};
   }
   switch (input) {
@@ -131,15 +152,76 @@ ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
   case ReaderInput::HelpKey:
     Open(Cover::Help);
     return {ReaderAnswer::Take};
+  case ReaderInput::Click:
+    if (playing)
+      StopAuto();
+    return {ReaderAnswer::Pass};
   default:
     return {ReaderAnswer::Pass};
   }
 }
 
-// Left and right always; up and down where they turn no page and open no backlog:
-// on the title and among a choice's answers.
+void Reader::Pick(int step) {
+  const int count = last_.choiceCount;
+  if (count < 1)
+    return;
+  const int from = picked_ ? picked_ : last_.selectedChoice;
+  if (from == 0)
+    picked_ = step > 0 ? 1 : count;
+  else
+    picked_ = (from - 1 + step + count) % count + 1;
+  Changed();
+}
+
+// The answer goes as a person's would: the pointer onto it, and once the game has it
+// chosen, the click (AnswerDue). The reader's pointer is told back afterwards.
+ReaderAction Reader::TakeAnswer() {
+  if (takingAt_)
+    return {ReaderAnswer::Take};
+  if (picked_ == 0 || picked_ == last_.selectedChoice)
+    return {last_.selectedChoice ? ReaderAnswer::Click : ReaderAnswer::Take};
+  const std::optional<Target> target = AnswerTarget(last_, picked_);
+  if (!target)
+    return {ReaderAnswer::Take};
+  taking_ = picked_;
+  takingAt_ = target;
+  arrived_ = false;
+  return {ReaderAnswer::PointGame, target->x, target->y};
+}
+
+std::optional<ReaderAction> Reader::AnswerDue(const GameView &view) {
+  if (!takingAt_)
+    return std::nullopt;
+  const Target at = *takingAt_;
+  if (view.mouseX != at.x || view.mouseY != at.y) {
+    // The person moved the pointer since: what it is on now is theirs.
+    if (arrived_)
+      takingAt_.reset();
+    return std::nullopt;
+  }
+  arrived_ = true;
+  if (view.stage != 0 || view.selectedChoice != taking_)
+    return std::nullopt;
+  takingAt_.reset();
+  return ReaderAction{ReaderAnswer::ClickAt, at.x, at.y};
+}
+
+// As the 隠 button hides it; a click anywhere shows it again.
+ReaderAction Reader::HideOrShow() const {
+  if (!last_.inGame)
+    return {ReaderAnswer::Take};
+  if (last_.windowHidden)
+    return {ReaderAnswer::Click};
+  if (last_.stage != 0 || last_.pictureOnly)
+    return {ReaderAnswer::Take};
+  const Target hide = HideButtonTarget();
+  return {ReaderAnswer::ClickAt, hide.x, hide.y};
+}
+
+// Left and right always; up and down on the title, where they turn no page and open no
+// backlog.
 std::optional<ReaderAction> Reader::Navigate(ReaderInput input) {
-  const bool upDown = !last_.inGame || last_.choice;
+  const bool upDown = !last_.inGame;
   int step = 0;
   if (input == ReaderInput::Right || (upDown && input == ReaderInput::Down))
     step = 1;
@@ -147,7 +229,11 @@ std::optional<ReaderAction> Reader::Navigate(ReaderInput input) {
     step = -1;
   else
     return std::nullopt;
-  const std::optional<Target> target = NextTarget(last_, step);
+  // In a game the pointer goes among the command bar's buttons; a choice's answers are
+  // the reader's own highlight's (Pick).
+  GameView bar = last_;
+  bar.choice = false;
+  const std::optional<Target> target = NextTarget(bar, step);
   if (!target)
     return ReaderAction{ReaderAnswer::Take};
   navigated_ = target;
@@ -195,20 +281,37 @@ int Reader::FirstBacklogLine() const {
   return std::max(0, static_cast<int>(lines_.size()) - kBacklogRows - scroll_);
 }
 
-void Reader::FrameEnded(const GameView &view, uint32_t now) {
+// A choice page starts with nothing picked, whatever the last one had.
+void Reader::ChoicePageSeen(const GameView &view) {
+  const bool samePage = view.choice && last_.choice && view.scenarioIndex == last_.scenarioIndex &&
+                        view.recordIndex == last_.recordIndex && view.inGame == last_.inGame;
+  if (samePage)
+    return;
+  if (picked_)
+    Changed();
+  picked_ = 0;
+  taking_ = 0;
+  takingAt_.reset();
+}
+
+std::optional<ReaderAction> Reader::FrameEnded(const GameView &view, uint32_t now) {
   if (std::exchange(saveOpened_, false) && Loaded(last_, view))
     backlog_.Rebuild(ReplayedPages(view.scenarioIndex, view.recordIndex, Backlog::kKept), view);
   backlog_.Observe(view);
   if (view.inGame != last_.inGame)
     Changed();
+  ChoicePageSeen(view);
   last_ = view;
   if (auto_.Due(view, cover_ != Cover::None, now))
     keys_.Turn();
   Tick(now);
+  return AnswerDue(view);
 }
 
 bool Reader::EnterDown(uint32_t now) {
-  return cover_ == Cover::None && keys_.EnterDown(now);
+  // A held key or Ctrl stops at a choice and on a hidden window: only a fresh press acts
+  // there.
+  return cover_ == Cover::None && keys_.EnterDown(now, last_.choice || last_.windowHidden);
 }
 
 void Reader::FileOpened(const std::string &utf8Name) {
@@ -217,7 +320,6 @@ void Reader::FileOpened(const std::string &utf8Name) {
 }
 
 void Reader::QuestionAnswered() {
-  auto_.SetOn(false);
   keys_.Stop();
   Changed();
 }

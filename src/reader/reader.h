@@ -33,6 +33,7 @@ enum class ReaderInput {
   AutoKey,
   HelpKey,
   BacklogButton, // opens the backlog, or closes it
+  HideKey,       // hides the message window, or shows it
   OtherKey,
   Click,
   RightClick,
@@ -46,6 +47,8 @@ enum class ReaderAnswer {
   AskLeave,    // taken; the game is to ask the leave question
   MovePointer, // taken; the pointer goes to (x, y)
   Click,       // taken; a click where the pointer is
+  PointGame,   // taken; the game alone hears of the pointer at (x, y), the system's stays
+  ClickAt,     // a click at (x, y), then the game hears of the system's pointer again
 };
 
 struct ReaderAction {
@@ -69,8 +72,9 @@ public:
 
   // `key` tells keys apart for their releases.
   ReaderAction Handle(ReaderInput input, int key, uint32_t now);
-  // After each frame, with the game as it left it.
-  void FrameEnded(const GameView &view, uint32_t now);
+  // After each frame, with the game as it left it; what the reader does now, if anything
+  // (the click that takes the answer Enter asked for, once the game has it under its pointer).
+  std::optional<ReaderAction> FrameEnded(const GameView &view, uint32_t now);
   // A keyboard read by the game: whether Enter is down for it.
   bool EnterDown(uint32_t now);
   // A file the game opened (its name in UTF-8): the save file read by a load.
@@ -88,6 +92,9 @@ public:
   bool Holds() const { return cover_ != Cover::None; }
   Cover Covering() const { return cover_; }
   bool AutoOn() const { return auto_.On(); }
+  // The answer the reader's arrows highlight on this choice page, 1 to 3; 0 for none.
+  int PickedAnswer() const { return picked_; }
+  int ChoiceCount() const { return last_.choiceCount; }
   // Auto turns pages only in a game: the title shows no mark, even with auto remembered.
   bool ShowsAutoMark() const { return auto_.On() && last_.inGame; }
   const Backlog &PagesRead() const { return backlog_; }
@@ -104,6 +111,14 @@ private:
   ReaderAction HandlePlay(ReaderInput input, int key, uint32_t now);
   // Arrows and the d-pad: nothing when they mean something else here.
   std::optional<ReaderAction> Navigate(ReaderInput input);
+  // Up and down among a choice's answers: the reader's own highlight, the pointer stays.
+  void Pick(int step);
+  // A fresh press at a choice: the answer picked, else the one under the pointer.
+  ReaderAction TakeAnswer();
+  std::optional<ReaderAction> AnswerDue(const GameView &view);
+  ReaderAction HideOrShow() const;
+  void ChoicePageSeen(const GameView &view);
+  void StopAuto();
   // Enter: a click on a title item, or on the button the arrows went to.
   bool EnterClicks() const;
   void Open(Cover cover);
@@ -122,4 +137,10 @@ private:
   uint64_t revision_ = 0;
   bool saveOpened_ = false;
   std::optional<Target> navigated_; // where the arrows last put the pointer
+  int picked_ = 0;
+  // The answer Enter is taking: the game was told of the pointer on it, the click is to
+  // follow once the game has it chosen; `arrived_` once the game had the pointer there.
+  int taking_ = 0;
+  std::optional<Target> takingAt_;
+  bool arrived_ = false;
 };

@@ -105,3 +105,19 @@ std::optional<Target> TargetUnderPointer(const GameView &view) {
     return std::nullopt;
   return targets[index];
 }
+
+std::optional<Target> AnswerTarget(const GameView &view, int answer) {
+  if (!view.inGame || !view.choice || answer < 1 || answer > view.choiceCount)
+    return std::nullopt;
+  std::vector<Target> answers;
+  AddAnswers(view, answers);
+  if (answer > static_cast<int>(answers.size()))
+    return std::nullopt;
+  return answers[answer - 1];
+}
+
+Target HideButtonTarget() {
+  std::vector<Target> bar;
+  AddBarButtons(bar);
+  return bar.front();
+}

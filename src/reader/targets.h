@@ -20,3 +20,7 @@ std::vector<Target> TargetsOf(const GameView &view);
 std::optional<Target> NextTarget(const GameView &view, int step);
 // The target under the pointer.
 std::optional<Target> TargetUnderPointer(const GameView &view);
+// Where the pointer is put to choose answer `answer` (1 to 3) of a choice page.
+std::optional<Target> AnswerTarget(const GameView &view, int answer);
+// The command bar's hide button (隠).
+Target HideButtonTarget();

@@ -42,6 +42,8 @@ public:
   // The system's pointer over a pixel of the game's picture; the game hears of it as of
   // any move.
   virtual void MovePointer(int x, int y) = 0;
+  // The game hears of the system's pointer where it is, after messages that put it elsewhere.
+  virtual void PointerBack() = 0;
 
 protected:
   ~ComfortHost() = default;

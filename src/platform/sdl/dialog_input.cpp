@@ -21,6 +21,12 @@ std::optional<int> DialogInput::PointerReleased(PicturePoint point) {
 }
 
 void DialogInput::KeyPressed(DialogKey key) {
+  if (key == DialogKey::Next || key == DialogKey::Previous) {
+    const int count = layout_.buttonCount;
+    highlighted_ = (highlighted_ + (key == DialogKey::Next ? 1 : count - 1)) % count;
+    highlightShown_ = true;
+    return;
+  }
   if (key != DialogKey::None)
     keyDown_ = key;
 }
@@ -47,5 +53,7 @@ int DialogInput::AnswerOf(int button) const {
 }
 
 int DialogInput::ButtonFor(DialogKey key) const {
+  if (key == DialogKey::Accept)
+    return highlighted_;
   return key == DialogKey::Dismiss && layout_.buttonCount > 1 ? kCancelButton : kOkButton;
 }

@@ -9,7 +9,8 @@
 
 #include "platform/win_types.h"
 
-enum class DialogKey { None, Accept, Dismiss };
+// Next and Previous move the highlight among the buttons.
+enum class DialogKey { None, Accept, Dismiss, Next, Previous };
 
 // Keys the game never reads.
 enum class DesktopKey { None, ToggleFullScreen, Screenshot };

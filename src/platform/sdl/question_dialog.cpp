@@ -104,7 +104,8 @@ PixelView QuestionDialog::Paint(const PixelView *behind) {
 }
 
 void QuestionDialog::DrawButton(int index) {
-  const int look = input_.Held() == index ? 2 : input_.Hovered() == index ? 1 : 0;
+  const bool lit = input_.Hovered() == index || input_.Highlighted() == index;
+  const int look = input_.Held() == index ? 2 : lit ? 1 : 0;
   const PixelRect &button = layout_.buttons[index];
   const bool ok = index == kOkButton;
   canvas_.Fill(ToRect(button), (ok ? kOkFace[look] : kCancelFace[look]).To565());

@@ -383,12 +383,13 @@ int SdlHost::AskBox(HWND, const char *text, const char *caption, UINT type) {
 }
 
 int SdlHost::RunDialog(QuestionDialog &dialog, SdlWindow &window, const PixelView *behind) {
-  int hovered = -2, held = -2;
+  int hovered = -2, highlighted = -2, held = -2;
   PixelView shown{nullptr, 0, 0, 0};
   for (;;) {
     DialogInput &input = dialog.Input();
-    if (input.Hovered() != hovered || input.Held() != held) {
+    if (input.Hovered() != hovered || input.Highlighted() != highlighted || input.Held() != held) {
       hovered = input.Hovered();
+      highlighted = input.Highlighted();
       held = input.Held();
       shown = dialog.Paint(behind);
       window.ShowOver(shown);

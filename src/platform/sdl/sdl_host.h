@@ -64,6 +64,7 @@ private:
   bool TranslateWindowEvent(const SDL_WindowEvent &event);
   void PostToGame(UINT message, int x, int y) override;
   void MovePointer(int x, int y) override;
+  void PointerBack() override { PostPointerWhereItIs(); }
   // Shows the volume over the picture for a second.
   void ShowVolume(int volume, bool mute);
   bool PostPointer(UINT message, int windowX, int windowY);

@@ -49,7 +49,10 @@ TEST(DesktopKeys, DialogAndDesktopKeys) {
   EXPECT_EQ(DialogKeyFor(keys, SDL_SCANCODE_RETURN), DialogKey::Accept);
   EXPECT_EQ(DialogKeyFor(keys, SDL_SCANCODE_KP_ENTER), DialogKey::Accept);
   EXPECT_EQ(DialogKeyFor(keys, SDL_SCANCODE_ESCAPE), DialogKey::Dismiss);
-  EXPECT_EQ(DialogKeyFor(keys, SDL_SCANCODE_TAB), DialogKey::None);
+  EXPECT_EQ(DialogKeyFor(keys, SDL_SCANCODE_TAB), DialogKey::Next);
+  EXPECT_EQ(DialogKeyFor(keys, SDL_SCANCODE_RIGHT), DialogKey::Next);
+  EXPECT_EQ(DialogKeyFor(keys, SDL_SCANCODE_LEFT), DialogKey::Previous);
+  EXPECT_EQ(DialogKeyFor(keys, SDL_SCANCODE_SPACE), DialogKey::None);
   EXPECT_EQ(DialogKeyForButton(keys, SDL_CONTROLLER_BUTTON_A), DialogKey::Accept);
   EXPECT_EQ(DialogKeyForButton(keys, SDL_CONTROLLER_BUTTON_B), DialogKey::Dismiss);
   EXPECT_EQ(DialogKeyForButton(keys, SDL_CONTROLLER_BUTTON_START), DialogKey::None);

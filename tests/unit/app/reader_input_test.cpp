@@ -15,6 +15,14 @@ SDL_Event Key(Uint32 type, SDL_Scancode scancode, bool repeat = false) {
   return event;
 }
 
+// A key as it types in the keyboard's layout too.
+SDL_Event Typed(SDL_Scancode scancode, SDL_Keycode symbol, Uint16 modifiers = KMOD_NONE) {
+  SDL_Event event = Key(SDL_KEYDOWN, scancode);
+  event.key.keysym.sym = symbol;
+  event.key.keysym.mod = modifiers;
+  return event;
+}
+
 SDL_Event Button(Uint32 type, Uint8 button) {
   SDL_Event event{};
   event.cbutton.type = type;
@@ -90,7 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"SidewaysWheel", Wheel(0, SDL_MOUSEWHEEL_NORMAL), std::nullopt},
         EventCase{"LeftButton", Mouse(SDL_BUTTON_LEFT), ReaderInput::Click},
         EventCase{"RightButton", Mouse(SDL_BUTTON_RIGHT), ReaderInput::RightClick},
-        EventCase{"MiddleButton", Mouse(SDL_BUTTON_MIDDLE), std::nullopt},
+        EventCase{"MiddleButton", Mouse(SDL_BUTTON_MIDDLE), ReaderInput::HideKey},
+        EventCase{"H", Key(SDL_KEYDOWN, SDL_SCANCODE_H), ReaderInput::HideKey},
+        // The volume keys are the desktop's: auto-advance and the help never hear of them.
+        EventCase{"Softer", Typed(SDL_SCANCODE_MINUS, SDLK_MINUS), std::nullopt},
+        EventCase{"Mute", Typed(SDL_SCANCODE_M, SDLK_m), std::nullopt},
+        EventCase{"LouderOnAJapaneseKeyboard",
+                  Typed(SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, KMOD_LSHIFT), std::nullopt},
+        EventCase{"SemicolonUnshifted", Typed(SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON),
+                  ReaderInput::OtherKey},
         EventCase{"CloseButton", Window(SDL_WINDOWEVENT_CLOSE), ReaderInput::Close},
         EventCase{"FocusLost", Window(SDL_WINDOWEVENT_FOCUS_LOST), ReaderInput::FocusLost},
         EventCase{"WindowMoved", Window(SDL_WINDOWEVENT_MOVED), std::nullopt}),

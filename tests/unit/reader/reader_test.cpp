@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "reader/reader.h"
+#include "reader/targets.h"
 #include "support/sjis.h"
 
 namespace {
@@ -14,6 +15,19 @@ GameView Page(int record, const std::string &utf8, bool choice = false) {
   view.choice = choice;
   view.mouseX = 100;
   view.mouseY = 100;
+  return view;
+}
+
+// A page of two answers; `under` the one under the pointer, 0 for none.
+GameView Choice(int record, int under = 0) {
+  GameView view = Page(record, "はい＊いいえ＾", true);
+  view.choiceCount = 2;
+  view.selectedChoice = under;
+  if (under) {
+    const Target target = *AnswerTarget(view, under);
+    view.mouseX = target.x;
+    view.mouseY = target.y;
+  }
   return view;
 }
 
@@ -178,14 +192,203 @@ TEST_F(ReaderTest, AutoAdvanceWaitsOnChoicesTransitionsCoversAndStopsOnInput) {
   Do(ReaderInput::HelpKey);
   for (int i = 0; i < 400; ++i)
     reader.FrameEnded(Page(5, "あ"), now += 16);
-  Do(ReaderInput::OtherKey);
-  EXPECT_FALSE(reader.AutoOn()) << "a key stops it";
-  Do(ReaderInput::AutoKey);
-  reader.QuestionAnswered();
-  EXPECT_FALSE(reader.AutoOn()) << "so does the answer to a question";
-  Do(ReaderInput::AutoKey);
+  EXPECT_TRUE(reader.AutoOn()) << "the help holds it";
+}
+
+// Remembered on, auto-advance goes on through the press or click that starts the game
+// and any key but A; only A, a click on the page or the backlog stops it.
+TEST_F(ReaderTest, AutoAdvanceStopsOnlyByAAClickOnThePageOrTheBacklog) {
+  const struct {
+    const char *name;
+    ReaderInput input;
+    bool stops;
+  } cases[] = {
+      {"Enter", ReaderInput::Enter, false},
+      {"Space", ReaderInput::Space, false},
+      {"Page Down", ReaderInput::PageDown, false},
+      {"wheel down", ReaderInput::WheelDown, false},
+      {"←", ReaderInput::Left, false},
+      {"Ctrl", ReaderInput::CtrlDown, false},
+      {"another key", ReaderInput::OtherKey, false},
+      {"Escape", ReaderInput::Escape, false},
+      {"F1", ReaderInput::HelpKey, false},
+      {"A", ReaderInput::AutoKey, true},
+      {"a click", ReaderInput::Click, true},
+      {"Page Up", ReaderInput::PageUp, true},
+      {"the pad's B", ReaderInput::BacklogButton, true},
+  };
+  for (const auto &c : cases) {
+    reader = Reader({}, true);
+    reader.FrameEnded(GameView{}, now);
+    Do(ReaderInput::Enter, 1);
+    Do(ReaderInput::Click);
+    Do(ReaderInput::KeyUp, 1);
+    ASSERT_TRUE(reader.AutoOn()) << "started by Enter and a click on the title";
+    Frame(Page(1, "あ"));
+    Frame(Page(2, "い"));
+    reader.QuestionAnswered();
+    Do(c.input, 2);
+    Do(ReaderInput::KeyUp, 2);
+    EXPECT_EQ(reader.AutoOn(), !c.stops) << c.name;
+  }
+}
+
+// The first page after a start by Enter turns by itself.
+TEST_F(ReaderTest, RememberedAutoTurnsTheFirstPage) {
+  reader = Reader({500, 0}, true);
+  reader.FrameEnded(GameView{}, now);
+  Do(ReaderInput::Enter, 1);
+  Do(ReaderInput::KeyUp, 1);
+  int turns = 0;
+  for (int i = 0; i < 50; ++i)
+    turns += Frame(Page(1, "あ"));
+  EXPECT_EQ(turns, 1);
+}
+
+// A key held into a choice stops there: no read finds Enter down, whether an answer is
+// under the pointer or not, the hold ends, and only a fresh press answers.
+TEST_F(ReaderTest, AHeldKeyStopsAtAChoiceAndNeverAnswers) {
+  for (ReaderInput held : {ReaderInput::Enter, ReaderInput::Space, ReaderInput::PageDown,
+                           ReaderInput::Down, ReaderInput::CtrlDown}) {
+    for (int under : {0, 1}) {
+      reader = Reader();
+      Frame(Page(1, "あ"));
+      Do(held, 9);
+      int turns = 0;
+      for (int i = 0; i < 60; ++i)
+        turns += Frame(Page(1, "あ"));
+      ASSERT_GT(turns, 1) << "held, it repeats";
+      reader.FrameEnded(Choice(2, under), now);
+      for (int i = 0; i < 300; ++i)
+        EXPECT_FALSE(Frame(Choice(2, under))) << "at the choice, held " << i;
+      EXPECT_EQ(Do(ReaderInput::KeyUp, 9), ReaderAnswer::Take);
+      if (held == ReaderInput::CtrlDown)
+        Do(ReaderInput::CtrlUp, 9);
+      EXPECT_EQ(Do(ReaderInput::Enter, 10), under ? ReaderAnswer::Click : ReaderAnswer::Take)
+          << "a fresh press takes the answer under the pointer";
+      Do(ReaderInput::KeyUp, 10);
+      for (int i = 0; i < 60; ++i)
+        EXPECT_FALSE(Frame(Choice(2, under)));
+    }
+  }
+}
+
+// A key held at a choice and on past it (a click answered) repeats no more.
+TEST_F(ReaderTest, AHoldEndedByAChoiceDoesNotResumeAfterIt) {
+  Frame(Page(1, "あ"));
+  Do(ReaderInput::Enter, 9);
+  Frame(Choice(2, 1));
   Do(ReaderInput::Click);
-  EXPECT_FALSE(reader.AutoOn());
+  for (int i = 0; i < 100; ++i)
+    EXPECT_FALSE(Frame(Page(3, "う")));
+  Do(ReaderInput::CtrlDown);
+  Frame(Choice(4));
+  EXPECT_FALSE(Frame(Page(5, "え"))) << "the read at the choice";
+  EXPECT_TRUE(Frame(Page(5, "え"))) << "Ctrl still held reads on past it";
+}
+
+// ↓ and ↑ move the reader's own highlight among the answers, the pointer left where it
+// is; Enter then tells the game of the pointer on that answer and, once the game has it
+// chosen, clicks there and gives the pointer back.
+TEST_F(ReaderTest, TheArrowsPickAnAnswerAndEnterTakesItAsAPersonWould) {
+  Frame(Choice(1));
+  EXPECT_EQ(reader.PickedAnswer(), 0) << "nothing chosen to begin with";
+  EXPECT_EQ(Do(ReaderInput::Enter, 1), ReaderAnswer::Take) << "nothing to take";
+  const struct {
+    ReaderInput key;
+    int picked;
+  } moves[] = {
+      {ReaderInput::Down, 1}, {ReaderInput::Down, 2}, {ReaderInput::Down, 1}, {ReaderInput::Up, 2}};
+  for (const auto &move : moves) {
+    const uint64_t before = reader.Revision();
+    EXPECT_EQ(Do(move.key, 2), ReaderAnswer::Take);
+    EXPECT_EQ(reader.PickedAnswer(), move.picked);
+    EXPECT_NE(reader.Revision(), before) << "the highlight is drawn anew";
+  }
+  const Target second = *AnswerTarget(Choice(1), 2);
+  const ReaderAction pointed = reader.Handle(ReaderInput::Enter, 1, now);
+  EXPECT_EQ(pointed.answer, ReaderAnswer::PointGame);
+  EXPECT_EQ(pointed.x, second.x);
+  EXPECT_EQ(pointed.y, second.y);
+  EXPECT_EQ(Do(ReaderInput::Enter, 1), ReaderAnswer::Take) << "one taking at a time";
+  EXPECT_FALSE(reader.FrameEnded(Choice(1), now)) << "the move not handled yet";
+  GameView moved = Choice(1);
+  moved.mouseX = second.x;
+  moved.mouseY = second.y;
+  EXPECT_FALSE(reader.FrameEnded(moved, now)) << "not chosen by the game yet";
+  const std::optional<ReaderAction> click = reader.FrameEnded(Choice(1, 2), now);
+  ASSERT_TRUE(click);
+  EXPECT_EQ(click->answer, ReaderAnswer::ClickAt);
+  EXPECT_EQ(click->x, second.x);
+  EXPECT_EQ(click->y, second.y);
+  EXPECT_FALSE(reader.FrameEnded(Choice(1, 2), now)) << "one click";
+  reader.FrameEnded(Page(2, "あ"), now);
+  EXPECT_EQ(reader.PickedAnswer(), 0);
+}
+
+TEST_F(ReaderTest, ANewChoiceStartsWithNothingPickedAndFromThePointersAnswer) {
+  Frame(Choice(1));
+  Do(ReaderInput::Down, 2);
+  ASSERT_EQ(reader.PickedAnswer(), 1);
+  Frame(Choice(5, 2));
+  EXPECT_EQ(reader.PickedAnswer(), 0) << "another choice page";
+  EXPECT_EQ(Do(ReaderInput::Down, 2), ReaderAnswer::Take);
+  EXPECT_EQ(reader.PickedAnswer(), 1) << "on from the answer under the pointer, round";
+  Frame(Choice(6, 2));
+  EXPECT_EQ(Do(ReaderInput::Space, 3), ReaderAnswer::Click) << "the game's own, under the pointer";
+  EXPECT_EQ(Do(ReaderInput::WheelDown), ReaderAnswer::Take) << "a notch answers nothing";
+}
+
+// The pointer moved by the person once the game had it on the answer: no click follows.
+TEST_F(ReaderTest, APointerMovedMeanwhileCancelsTheTaking) {
+  Frame(Choice(1));
+  Do(ReaderInput::Up, 2);
+  ASSERT_EQ(Do(ReaderInput::Enter, 1), ReaderAnswer::PointGame);
+  GameView there = Choice(1);
+  const Target second = *AnswerTarget(there, 2);
+  there.mouseX = second.x;
+  there.mouseY = second.y;
+  EXPECT_FALSE(reader.FrameEnded(there, now));
+  EXPECT_FALSE(reader.FrameEnded(Choice(1), now));
+  EXPECT_FALSE(reader.FrameEnded(Choice(1, 2), now)) << "the person's pointer, not ours";
+}
+
+// A hidden message window: the page keys and a notch show it again and turn nothing;
+// H and the middle button hide it as the 隠 button does, and show it.
+TEST_F(ReaderTest, AHiddenWindowIsShownByAPageKeyAndHiddenAsByItsButton) {
+  GameView hidden = Page(1, "あ");
+  hidden.windowHidden = true;
+  Frame(hidden);
+  for (ReaderInput key : {ReaderInput::Enter, ReaderInput::Space, ReaderInput::PageDown,
+                          ReaderInput::Down, ReaderInput::WheelDown, ReaderInput::HideKey}) {
+    EXPECT_EQ(Do(key, 4), ReaderAnswer::Click);
+    Do(ReaderInput::KeyUp, 4);
+    EXPECT_FALSE(Frame(hidden));
+  }
+  Frame(Page(1, "あ"));
+  const ReaderAction hide = reader.Handle(ReaderInput::HideKey, 0, now);
+  EXPECT_EQ(hide.answer, ReaderAnswer::ClickAt);
+  EXPECT_TRUE(OverHideButton(hide.x, hide.y));
+  EXPECT_FALSE(hide.y >= kSaveButton.top) << "on no row the save button shares";
+  GameView wiping = Page(2, "い");
+  wiping.stage = 1;
+  Frame(wiping);
+  EXPECT_EQ(Do(ReaderInput::HideKey), ReaderAnswer::Take) << "nothing to hide during a transition";
+  reader.FrameEnded(GameView{}, now);
+  EXPECT_EQ(Do(ReaderInput::HideKey), ReaderAnswer::Take) << "nor on the title";
+}
+
+// Held into a hidden window, a key turns nothing unseen.
+TEST_F(ReaderTest, AHeldKeyTurnsNoHiddenPage) {
+  GameView hidden = Page(1, "あ");
+  hidden.windowHidden = true;
+  Frame(Page(1, "あ"));
+  Do(ReaderInput::Enter, 9);
+  Do(ReaderInput::CtrlDown);
+  Frame(Page(1, "あ"));
+  reader.FrameEnded(hidden, now);
+  for (int i = 0; i < 100; ++i)
+    EXPECT_FALSE(Frame(hidden));
 }
 
 TEST_F(ReaderTest, ANoticeShowsForTwoSeconds) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,14 @@ std::optional<int> AnswerAfter(bool withCancel, const std::vector<Action> &actio
 
 constexpr int kAccept = static_cast<int>(DialogKey::Accept);
 constexpr int kDismiss = static_cast<int>(DialogKey::Dismiss);
+constexpr int kNext = static_cast<int>(DialogKey::Next);
+constexpr int kPrevious = static_cast<int>(DialogKey::Previous);
+const Action kEnter[] = {{Step::KeyDown, kAccept}, {Step::KeyUp, kAccept}};
+
+std::vector<Action> Then(std::vector<Action> first, std::span<const Action> then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
 
 TEST(SdlDialogInput, AnswersFromButtonsAndKeys) {
   const struct {
@@ -89,6 +98,29 @@ TEST(SdlDialogInput, AnswersFromButtonsAndKeys) {
        {{Step::KeyDown, kAccept}, {Step::KeyUp, kDismiss}},
        std::nullopt},
       {"click OK on an OK box", false, {{Step::Press, OnOk}, {Step::Release, OnOk}}, IDOK},
+      {"→ then Enter", true, Then({{Step::KeyDown, kNext}}, kEnter), IDCANCEL},
+      {"← then Enter", true, Then({{Step::KeyDown, kPrevious}}, kEnter), IDCANCEL},
+      {"→ → then Enter, round to OK", true,
+       Then({{Step::KeyDown, kNext}, {Step::KeyDown, kNext}}, kEnter), IDOK},
+      {"→ ← then Enter", true, Then({{Step::KeyDown, kNext}, {Step::KeyDown, kPrevious}}, kEnter),
+       IDOK},
+      {"a move's release answers nothing",
+       true,
+       {{Step::KeyDown, kNext}, {Step::KeyUp, kNext}},
+       std::nullopt},
+      {"→ then Escape",
+       true,
+       {{Step::KeyDown, kNext}, {Step::KeyDown, kDismiss}, {Step::KeyUp, kDismiss}},
+       IDCANCEL},
+      {"Cancel highlighted, Escape",
+       true,
+       {{Step::KeyDown, kPrevious}, {Step::KeyDown, kDismiss}, {Step::KeyUp, kDismiss}},
+       IDCANCEL},
+      {"Tab on an OK box", false, Then({{Step::KeyDown, kNext}}, kEnter), IDOK},
+      {"Enter held from before, then →",
+       true,
+       {{Step::KeyDown, kNext}, {Step::KeyUp, kAccept}},
+       std::nullopt},
   };
   for (const auto &c : cases)
     EXPECT_EQ(AnswerAfter(c.withCancel, c.actions), c.answer) << c.name;
@@ -112,6 +144,19 @@ TEST(SdlDialogInput, ShowsTheButtonUnderThePointerAndTheOneHeld) {
   EXPECT_EQ(input.Held(), -1);
   input.KeyPressed(DialogKey::Accept);
   EXPECT_EQ(input.Held(), kOkButton);
+}
+
+// The keys' highlight shows once moved, lit as the pointer lights a button, and held
+// with Enter down.
+TEST(SdlDialogInput, ShowsTheButtonTheKeysMovedTo) {
+  const DialogLayout layout = LayOutDialog(kGamePicture, kTexts, true);
+  DialogInput input(layout);
+  EXPECT_EQ(input.Highlighted(), -1) << "OK is the default, not shown before a move";
+  input.KeyPressed(DialogKey::Next);
+  EXPECT_EQ(input.Highlighted(), kCancelButton);
+  input.KeyPressed(DialogKey::Accept);
+  EXPECT_EQ(input.Held(), kCancelButton);
+  EXPECT_EQ(input.KeyReleased(DialogKey::Accept), IDCANCEL);
 }
 
 } // namespace

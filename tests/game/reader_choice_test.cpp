@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "core/game_state.h"
+#include "platform/dinput.h"
+#include "platform/win32.h"
+#include "reader/game_snapshot.h"
+#include "reader/reader.h"
+#include "support/game_fixture.h"
+#include "support/sjis.h"
+
+namespace {
+
+// The reader at a choice and a hidden window in the real game: its Enter level read by
+// the game's keyboard, its actions posted as the desktop posts them.
+class ReaderChoiceTest : public GameTest {
+protected:
+  void SetUp() override {
+    WriteFixedPictures();
+    WriteScenario(1, Record("一", "S") + Record("二", "S") +
+                         Record("はい＊いいえ＾", "S", "S", "S", {1, 0, 0}, 2) + Record("四", "S") +
+                         Record("五", "S") + Record("六", "S"));
+    StartUp();
+    OpenStory();
+    PointerAt(300, 300);
+    Frames(1);
+  }
+  // The system's pointer, which the game hears of.
+  void PointerAt(int x, int y) {
+    pointerX = x;
+    pointerY = y;
+    MovePointer(x, y);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      host.keys[DIK_RETURN] = reader.EnterDown(now) ? 0x80 : 0;
+      RunFrames(1);
+      if (const std::optional<ReaderAction> action = reader.FrameEnded(TakeGameView(), now))
+        Act(*action);
+      now += 16;
+    }
+  }
+  void Press(ReaderInput input, int key = 0) { Act(reader.Handle(input, key, now)); }
+  void Act(const ReaderAction &action) {
+    switch (action.answer) {
+    case ReaderAnswer::PointGame:
+      MovePointer(action.x, action.y);
+      break;
+    case ReaderAnswer::ClickAt:
+      Click(action.x, action.y);
+      MovePointer(pointerX, pointerY);
+      break;
+    case ReaderAnswer::Click:
+      Post(WM_LBUTTONDOWN);
+      break;
+    default:
+      break;
+    }
+  }
+  std::string Text() const { return Utf8(TakeGameView().text); }
+
+  Reader reader;
+  uint32_t now = 1000;
+  int pointerX = 0;
+  int pointerY = 0;
+};
+
+// Held for five seconds with the pointer resting on an answer's line: the pages turn up
+// to the choice and it stays unanswered; a fresh press then takes the answer under it.
+TEST_F(ReaderChoiceTest, AHeldEnterStopsAtTheChoiceUnansweredWhereverThePointerRests) {
+  PointerAt(300, 440);
+  Press(ReaderInput::Enter, 1);
+  Frames(300);
+  EXPECT_EQ(game.choiceMode, 1);
+  EXPECT_EQ(Text(), "はい＊いいえ＾");
+  EXPECT_EQ(game.selectedChoice, 1) << "the game's own highlight, under the pointer";
+  Press(ReaderInput::KeyUp, 1);
+  Press(ReaderInput::Enter, 1);
+  Press(ReaderInput::KeyUp, 1);
+  Frames(5);
+  EXPECT_EQ(Text(), "五") << "はい, under the pointer, skips a page";
+}
+
+// ↓ ↓ picks いいえ, the pointer left where it is; Enter takes it and the game hears of the
+// pointer where it was again.
+TEST_F(ReaderChoiceTest, EnterTakesTheAnswerTheArrowsPicked) {
+  Press(ReaderInput::Enter, 1);
+  Press(ReaderInput::KeyUp, 1);
+  Frames(2);
+  Press(ReaderInput::Enter, 1);
+  Press(ReaderInput::KeyUp, 1);
+  Frames(2);
+  ASSERT_EQ(game.choiceMode, 1);
+  Press(ReaderInput::Down, 2);
+  Press(ReaderInput::Down, 2);
+  Frames(2);
+  EXPECT_EQ(reader.PickedAnswer(), 2);
+  EXPECT_EQ(game.choiceMode, 1) << "picking answers nothing";
+  EXPECT_EQ(game.mouseY, 300);
+  Press(ReaderInput::Enter, 1);
+  Press(ReaderInput::KeyUp, 1);
+  Frames(5);
+  EXPECT_EQ(Text(), "四");
+  EXPECT_EQ(game.mouseX, 300);
+  EXPECT_EQ(game.mouseY, 300);
+  EXPECT_EQ(reader.PickedAnswer(), 0);
+}
+
+// H hides the window as its button does; Enter shows it and turns nothing.
+TEST_F(ReaderChoiceTest, HHidesTheWindowAndEnterShowsTheSamePage) {
+  Press(ReaderInput::HideKey);
+  Frames(2);
+  EXPECT_EQ(game.windowHidden, 1);
+  EXPECT_EQ(game.mouseY, 300) << "the pointer told back";
+  EXPECT_TRUE(TakeBoxes().empty()) << "no save question";
+  for (ReaderInput key : {ReaderInput::Enter, ReaderInput::Space}) {
+    Press(key, 1);
+    Frames(60);
+    EXPECT_EQ(game.windowHidden, 0);
+    EXPECT_EQ(Text(), "一") << "held on, the key turns nothing";
+    Press(ReaderInput::KeyUp, 1);
+    Press(ReaderInput::HideKey);
+    Frames(2);
+  }
+  Press(ReaderInput::HideKey);
+  Frames(2);
+  EXPECT_EQ(game.windowHidden, 0) << "H shows it too";
+  EXPECT_EQ(Text(), "一");
+}
+
+} // namespace

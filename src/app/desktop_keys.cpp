@@ -21,8 +21,7 @@ constexpr HelpLine kScreenshotLine{"F12", "スクリーンショット", "Screen
 constexpr HelpLine kVolumeLine{"+ / - / M", "音量を上げる・下げる・消音", "Volume up, down, mute"};
 constexpr HelpLine kArrowsLine{"← → ↑ ↓", "ボタン・選択肢へ移動（Enterで決定）",
                                "To a button or answer, Enter acts"};
-constexpr HelpLine kHideLine{"H / 中ボタン", "メッセージウィンドウを隠す・戻す",
-                             "Hide or show the message window"};
+constexpr HelpLine kHideLine{"H / 中ボタン", "メッセージを隠す・戻す", "Hide or show the messages"};
 constexpr HelpLine kQuestionLine{"← → / Tab（質問）", "ボタンを選ぶ（Enterで決定）",
                                  "In a question: to a button"};
 constexpr HelpLine kPadLine{"ゲームパッド", "A: Enter  B: バックログ  Start: ヘルプ",

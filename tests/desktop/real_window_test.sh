@@ -2,13 +2,16 @@
 # The desktop build in a real window under Xvfb, driven with xdotool: the title, a new
 # game's first page, the leave question and Enter to leave, with the reader comforts
 # and with --faithful; reading: one page a press of Enter, a window switch that turns
-# no page, Escape asking first, the backlog, the help, auto-advance; the title music and
-# its level through SDL's disk audio driver; full screen on a wide display without a
-# window manager, letterboxed, with a click on a menu item; the volume keys remembered
-# across a restart; and the bad cases: title music the synth cannot time, no display, a
-# directory that is not a story, no sound device, a story without its pictures, SIGTERM
-# in a storm of boxes, a display smaller than the game. The window's pictures are
-# compared with what the scripted runner draws for the same input.
+# no page, Escape asking first and → Enter answering Cancel, the backlog, the help, H
+# and the middle button hiding the window and Enter showing it, auto-advance, also
+# remembered through the Enter that starts the game; Enter held stopping at a choice
+# with the pointer on an answer; the title music and its level through SDL's disk audio
+# driver; full screen on a wide display without a window manager, letterboxed, with a
+# click on a menu item; the volume keys remembered across a restart; and the bad cases:
+# title music the synth cannot time, no display, a directory that is not a story, no
+# sound device, a story without its pictures, SIGTERM in a storm of boxes, a display
+# smaller than the game. The window's pictures are compared with what the scripted
+# runner draws for the same input.
 #
 # usage: real_window_test.sh VNPLAYER STORY_DIR ARTIFACT_DIR
 # Exits 77 (skipped) when Xvfb, xdotool, xlogo, python3 or ImageMagick is missing.
@@ -300,6 +303,17 @@ kill -0 "$game_pid" 2>/dev/null || fail "reading: Escape ended the game"
 xdotool key Escape
 wait_still reading-cancelled "$out/reading-escape.png"
 [ "$(difference "$out/reading-page3.png" "$out/reading-cancelled.png")" = 0 ] || fail "reading: Cancel did not go back to the page"
+# → lights Cancel in the question, and Enter takes it.
+xdotool key Escape
+wait_still reading-ask-again "$out/reading-page3.png" || fail "reading: a second Escape asked nothing"
+xdotool key Right
+sleep 0.3
+shot "$out/reading-ask-right.png"
+[ "$(difference "$out/reading-ask-again.png" "$out/reading-ask-right.png")" != 0 ] || fail "reading: → lit no button of the question"
+xdotool key Return
+wait_still reading-right-cancelled "$out/reading-ask-right.png"
+kill -0 "$game_pid" 2>/dev/null || fail "reading: → Enter in the leave question left the game"
+[ "$(difference "$out/reading-page3.png" "$out/reading-right-cancelled.png")" = 0 ] || fail "reading: → Enter in the leave question did not go back to the page"
 
 # The close button asks first in a game too.
 "$(dirname "$0")/close_request.py" "$window"
@@ -346,12 +360,75 @@ sleep 2
 wait_still reading-noticed
 [ "$(difference "$out/reading-page3.png" "$out/reading-noticed.png")" = 0 ] || fail "reading: the notice stayed"
 
+# H hides the message window as its button does, and Enter shows the same page again;
+# the middle button hides and shows it too.
+xdotool key h
+wait_still reading-hidden "$out/reading-page3.png" || fail "reading: H hid nothing"
+xdotool key Return
+wait_still reading-shown "$out/reading-hidden.png" || fail "reading: Enter did not show the hidden window"
+[ "$(difference "$out/reading-page3.png" "$out/reading-shown.png")" = 0 ] || fail "reading: Enter on the hidden window did not show the same page"
+xdotool click 2
+wait_still reading-hidden-again "$out/reading-page3.png" || fail "reading: the middle button hid nothing"
+[ "$(difference "$out/reading-hidden.png" "$out/reading-hidden-again.png")" = 0 ] || fail "reading: the middle button did not hide the window as H does"
+xdotool click 2
+wait_still reading-shown-again "$out/reading-hidden-again.png" || fail "reading: the middle button did not show the window"
+[ "$(difference "$out/reading-page3.png" "$out/reading-shown-again.png")" = 0 ] || fail "reading: the middle button did not show the same page"
+
 xdotool key a
 sleep 0.3
 shot "$out/auto.png"
 [ "$(difference "$out/reading-page3.png" "$out/auto.png")" != 0 ] || fail "reading: no auto-advance mark"
 # The page turns by itself within its reading time (1.5 s and 60 ms a glyph).
 wait_still reading-auto "$out/auto.png" || fail "reading: auto-advance turned no page"
+kill -TERM "$game_pid"
+wait_game
+
+# --- Auto-advance remembered: on through the Enter that starts the game, the first page
+# turns by itself; A then turns it off, and remembers that ---
+mkdir -p "$XDG_CONFIG_HOME/vnplayer"
+printf 'auto = yes\n' >"$XDG_CONFIG_HOME/vnplayer/settings.conf"
+start_game remembered "$work/story" SDL_AUDIODRIVER=dummy
+find_window || no_window appeared remembered
+xdotool windowfocus --sync "$window" 2>/dev/null
+wait_still remembered-title
+xdotool key Down
+sleep 0.3
+xdotool key Return
+wait_still remembered-page1 "$out/remembered-title.png" || fail "remembered auto: Enter on the first item started nothing"
+wait_still remembered-page2 "$out/remembered-page1.png" || fail "remembered auto: the first page did not turn by itself"
+# The second page, with the AUTO mark (72 x 22 pixels) over it.
+[ "$(difference "$work/page2.png" "$out/remembered-page2.png")" -lt 2000 ] || fail "remembered auto: the page it turned to is not the second"
+xdotool key a
+sleep 0.5
+[ "$(setting auto)" = no ] || fail "remembered auto: A did not remember it off"
+kill -TERM "$game_pid"
+wait_game
+
+# --- Enter held for 4 s with the pointer resting on an answer's line: the pages turn up
+# to the first choice, which stays unanswered ---
+reference held "move 400 378
+frames 5
+click
+settle
+move 300 300
+down enter
+wait 20000
+up enter
+move 300 440
+frames 5"
+start_game held "$work/story" SDL_AUDIODRIVER=dummy
+find_window || no_window appeared held
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool mousemove --window "$window" 400 378
+sleep 0.5
+xdotool click 1
+wait_still held-page1 || fail "held: the first page did not appear"
+xdotool mousemove --window "$window" 300 440
+xdotool keydown Return
+sleep 4
+xdotool keyup Return
+wait_still held-choice
+[ "$(difference "$work/held.png" "$out/held-choice.png")" = 0 ] || fail "held: Enter held did not stop on the first choice unanswered"
 kill -TERM "$game_pid"
 wait_game
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
+#include "display/display_setup.h"
+#include "input/pointer_areas.h"
 #include "platform/dinput.h"
 #include "platform/win32.h"
 #include "reader/game_snapshot.h"
+#include "reader/overlay_painter.h"
 #include "reader/reader.h"
 #include "support/game_fixture.h"
 #include "support/sjis.h"
@@ -57,6 +60,13 @@ protected:
     }
   }
   std::string Text() const { return Utf8(TakeGameView().text); }
+  void ToTheChoice() {
+    for (int page = 0; page < 2; ++page) {
+      Press(ReaderInput::Enter, 1);
+      Press(ReaderInput::KeyUp, 1);
+      Frames(2);
+    }
+  }
 
   Reader reader;
   uint32_t now = 1000;
@@ -83,12 +93,7 @@ TEST_F(ReaderChoiceTest, AHeldEnterStopsAtTheChoiceUnansweredWhereverThePointerR
 // ↓ ↓ picks いいえ, the pointer left where it is; Enter takes it and the game hears of the
 // pointer where it was again.
 TEST_F(ReaderChoiceTest, EnterTakesTheAnswerTheArrowsPicked) {
-  Press(ReaderInput::Enter, 1);
-  Press(ReaderInput::KeyUp, 1);
-  Frames(2);
-  Press(ReaderInput::Enter, 1);
-  Press(ReaderInput::KeyUp, 1);
-  Frames(2);
+  ToTheChoice();
   ASSERT_EQ(game.choiceMode, 1);
   Press(ReaderInput::Down, 2);
   Press(ReaderInput::Down, 2);
@@ -103,6 +108,27 @@ TEST_F(ReaderChoiceTest, EnterTakesTheAnswerTheArrowsPicked) {
   EXPECT_EQ(game.mouseX, 300);
   EXPECT_EQ(game.mouseY, 300);
   EXPECT_EQ(reader.PickedAnswer(), 0);
+}
+
+// The picked answer's frame is drawn over the presented picture, the game's untouched.
+TEST_F(ReaderChoiceTest, ThePickedAnswerIsFramedOverThePicture) {
+  ToTheChoice();
+  OverlayPainter painter({});
+  const PixelView picture = primarySurface->View();
+  EXPECT_EQ(painter.Paint(picture, reader).pixels, nullptr) << "nothing picked, nothing drawn";
+  Press(ReaderInput::Up, 2);
+  ASSERT_EQ(reader.PickedAnswer(), 2);
+  const int top = 455; // the second of two answers' rows
+  const uint16_t before = FrontPixel(300, top + 1);
+  const PixelView over = painter.Paint(picture, reader);
+  ASSERT_NE(over.pixels, nullptr);
+  auto at = [&](int x, int y) { return over.pixels[y * over.pitch + x]; };
+  EXPECT_EQ(at(300, top), 0xFFFF);
+  EXPECT_EQ(at(300, top + 1), 0xFFFF);
+  EXPECT_EQ(at(300, top - 1), 0x0000) << "a dark edge";
+  EXPECT_EQ(at(kAnswerLeft, top + 10), 0xFFFF);
+  EXPECT_EQ(at(300, 300), FrontPixel(300, 300)) << "elsewhere the picture";
+  EXPECT_EQ(FrontPixel(300, top + 1), before) << "the game's picture as it was";
 }
 
 // H hides the window as its button does; Enter shows it and turns nothing.

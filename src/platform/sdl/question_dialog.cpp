@@ -29,6 +29,8 @@ constexpr Rgb kOkLabel{255, 255, 255};
 constexpr Rgb kCancelFace[3] = {{226, 226, 224}, {238, 238, 236}, {200, 200, 198}};
 constexpr Rgb kCancelBorder{150, 150, 156};
 constexpr Rgb kCancelLabel{26, 26, 30};
+// The ring round the button the keys moved to, as a system box shows its focus.
+constexpr Rgb kCancelRing{20, 40, 90};
 
 std::string Cp932(const char *utf8) {
   return Utf8ToCp932(utf8).value_or("");
@@ -111,6 +113,9 @@ void QuestionDialog::DrawButton(int index) {
   canvas_.Fill(ToRect(button), (ok ? kOkFace[look] : kCancelFace[look]).To565());
   if (!ok)
     DrawFrame(canvas_, button, kCancelBorder);
+  if (input_.Highlighted() == index)
+    DrawFrame(canvas_, {button.x + 2, button.y + 2, button.width - 4, button.height - 4},
+              ok ? kOkLabel : kCancelRing);
   canvas_.Text(smallFont_, (ok ? kOkLabel : kCancelLabel).ToColorref(), layout_.labelAt[index].x,
                layout_.labelAt[index].y, labels_[index]);
 }

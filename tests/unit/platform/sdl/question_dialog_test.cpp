@@ -82,3 +82,21 @@ TEST(SdlQuestionDialog, PlainDialogFillsAnAreaJustLargerThanItsBox) {
 }
 
 } // namespace
+
+// The keys' highlight: the pointer's lit face, and a ring a system box's focus would show.
+TEST(SdlQuestionDialog, TheButtonTheKeysMovedToIsLitAndRinged) {
+  QuestionDialog dialog(Sjis("終了しますか？"), Sjis("終了"), true, false);
+  const PixelRect cancel = dialog.Layout().buttons[kCancelButton];
+  auto pixel = [&](int dx, int dy) {
+    return dialog.Paint(nullptr).pixels[static_cast<size_t>(cancel.y + dy) * 800 + cancel.x + dx];
+  };
+  const uint16_t normalFace = pixel(5, 5);
+  const uint16_t normalRing = pixel(2, 2);
+  dialog.Input().PointerMoved({cancel.x + 5, cancel.y + 5});
+  const uint16_t hoveredFace = pixel(5, 5);
+  dialog.Input().PointerMoved({0, 0});
+  dialog.Input().KeyPressed(DialogKey::Next);
+  EXPECT_EQ(pixel(5, 5), hoveredFace);
+  EXPECT_NE(pixel(5, 5), normalFace);
+  EXPECT_LT(Brightness(pixel(2, 2)), Brightness(normalRing) / 2);
+}

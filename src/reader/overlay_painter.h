@@ -1,7 +1,7 @@
 // What the comforts draw over the game's picture as presented: the backlog over the
 // darkened picture in the game's font and colours, the help, the answer the reader's
-// arrows picked, the auto-advance mark and a notice. Drawn into a picture of its own, never into
-// the game's surfaces.
+// arrows picked, the auto-advance mark and a notice. Drawn into a picture of its own,
+// never into the game's surfaces.
 #pragma once
 
 #include <cstdint>

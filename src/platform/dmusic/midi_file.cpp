@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <queue>
 #include <vector>
+
+#include "platform/dmusic/midi_density.h"
 
 namespace {
 
@@ -104,25 +108,44 @@ private:
   std::vector<Change> changes_;
 };
 
-// One event after its delta time, at `tick`; false when it is malformed. Sets `ended`
-// at the end-of-track event.
-bool ReadEvent(ByteReader &track, uint64_t tick, uint8_t &runningStatus, ChannelStarts &starts,
-               bool &ended) {
+// Where one track's walk has come to.
+struct TrackWalk {
+  ByteReader track;
+  uint64_t tick = 0; // of the next event, once its delta time is read
+  uint8_t runningStatus = 0;
+  bool ended = false; // at the end-of-track event
+};
+
+// The meta event after its type: a tempo tells the density.
+bool ReadMeta(TrackWalk &walk, uint32_t type, MidiDensity &density) {
+  auto length = walk.track.VariableLength();
+  if (!length)
+    return false;
+  walk.ended = type == 0x2F;
+  if (type != 0x51 || *length != 3)
+    return walk.track.Skip(*length);
+  auto tempo = walk.track.Number(3);
+  if (tempo)
+    density.Tempo(walk.tick, *tempo);
+  return tempo.has_value();
+}
+
+// The event after its delta time; false when it is malformed.
+bool ReadEvent(TrackWalk &walk, ChannelStarts &starts, MidiDensity &density) {
+  ByteReader &track = walk.track;
   auto first = track.Number(1);
   if (!first)
     return false;
   uint8_t status = static_cast<uint8_t>(*first);
   bool running = status < 0x80;
   if (running) {
-    if (runningStatus == 0)
+    if (walk.runningStatus == 0)
       return false;
-    status = runningStatus;
+    status = walk.runningStatus;
   }
   if (status == 0xFF) {
     auto type = track.Number(1);
-    auto length = track.VariableLength();
-    ended = type && *type == 0x2F;
-    return length && track.Skip(*length);
+    return type && ReadMeta(walk, *type, density);
   }
   if (status == 0xF0 || status == 0xF7) {
     auto length = track.VariableLength();
@@ -130,7 +153,7 @@ bool ReadEvent(ByteReader &track, uint64_t tick, uint8_t &runningStatus, Channel
   }
   if (status >= 0xF0)
     return false;
-  runningStatus = status;
+  walk.runningStatus = status;
   uint8_t kind = status & 0xF0;
   int dataBytes = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
   std::optional<uint32_t> data[2] = {running ? first : track.Number(1)};
@@ -140,27 +163,57 @@ bool ReadEvent(ByteReader &track, uint64_t tick, uint8_t &runningStatus, Channel
     return false;
   int channel = status & 0x0F;
   if (kind == 0x90 && *data[1] > 0)
-    starts.Note(channel, tick);
+    starts.Note(channel, walk.tick);
   if (kind == 0xC0)
-    starts.ProgramChange(channel, tick, static_cast<int>(*data[0] & 0x7F));
+    starts.ProgramChange(channel, walk.tick, static_cast<int>(*data[0] & 0x7F));
   return true;
 }
 
-// The tick of the track's end, or nothing when it is malformed.
-std::optional<uint32_t> WalkTrack(ByteReader track, ChannelStarts &starts) {
-  uint64_t tick = 0;
-  uint8_t runningStatus = 0;
-  bool ended = false;
-  while (!track.AtEnd() && !ended) {
-    auto delta = track.VariableLength();
-    if (!delta)
-      return std::nullopt;
-    tick += *delta;
-    if (!ReadEvent(track, tick, runningStatus, starts, ended))
-      return std::nullopt;
+// Every track's events in the order they play, by tick: the end of the longest track,
+// or nothing when one is malformed or the events come too densely.
+class TrackMerge {
+public:
+  TrackMerge(ChannelStarts &starts, MidiDensity &density) : starts_(starts), density_(density) {}
+
+  bool Add(ByteReader track) {
+    walks_.push_back({track});
+    return ReadDelta(walks_.size() - 1);
   }
-  return static_cast<uint32_t>(std::min<uint64_t>(tick, UINT32_MAX));
-}
+
+  std::optional<uint64_t> Walk() {
+    while (!next_.empty()) {
+      const auto [tick, index] = next_.top();
+      next_.pop();
+      if (!ReadEvent(walks_[index], starts_, density_) || !density_.Event(tick) ||
+          !ReadDelta(index))
+        return std::nullopt;
+    }
+    return length_;
+  }
+
+private:
+  // Queues the track's next event, or takes its end.
+  bool ReadDelta(size_t index) {
+    TrackWalk &walk = walks_[index];
+    if (walk.track.AtEnd() || walk.ended) {
+      length_ = std::max(length_, walk.tick);
+      return true;
+    }
+    auto delta = walk.track.VariableLength();
+    if (!delta)
+      return false;
+    walk.tick += *delta;
+    next_.push({walk.tick, index});
+    return true;
+  }
+
+  using Next = std::pair<uint64_t, size_t>; // tick, track
+  ChannelStarts &starts_;
+  MidiDensity &density_;
+  std::vector<TrackWalk> walks_;
+  std::priority_queue<Next, std::vector<Next>, std::greater<>> next_;
+  uint64_t length_ = 0;
+};
 
 } // namespace
 
@@ -179,8 +232,9 @@ std::optional<MidiFileShape> ReadMidiFileShape(const std::string &bytes) {
       *division == 0 || (*division & 0x8000) != 0 || !file.Skip(*headerLength - 6))
     return std::nullopt;
 
-  MidiFileShape shape{0, static_cast<uint16_t>(*division), {}};
   ChannelStarts starts;
+  MidiDensity density(static_cast<uint16_t>(*division));
+  TrackMerge merge(starts, density);
   for (uint32_t found = 0; found < *tracks;) {
     bool isTrack = file.Tag("MTrk");
     if (!isTrack && !file.Skip(4))
@@ -193,15 +247,14 @@ std::optional<MidiFileShape> ReadMidiFileShape(const std::string &bytes) {
       return std::nullopt;
     if (!isTrack)
       continue;
-    auto trackLength = WalkTrack(ByteReader(bytes, begin, begin + *length), starts);
-    if (!trackLength)
+    if (!merge.Add(ByteReader(bytes, begin, begin + *length)))
       return std::nullopt;
-    shape.lengthTicks = std::max(shape.lengthTicks, *trackLength);
     ++found;
   }
+  auto lengthTicks = merge.Walk();
   // A piece that takes no time could never be repeated.
-  if (shape.lengthTicks == 0)
+  if (!lengthTicks || *lengthTicks == 0 || !density.Repeatable(*lengthTicks, bytes.size()))
     return std::nullopt;
-  shape.channelPrograms = starts.Programs();
-  return shape;
+  return MidiFileShape{static_cast<uint32_t>(std::min<uint64_t>(*lengthTicks, UINT32_MAX)),
+                       static_cast<uint16_t>(*division), starts.Programs()};
 }

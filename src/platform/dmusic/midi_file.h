@@ -16,6 +16,6 @@ struct MidiFileShape {
 
 // Called by the loader: nothing when the bytes are not a well-formed standard MIDI file
 // (header, every track the header announces, every event inside its track) that the
-// synth can play: one of no length, with an SMPTE time division or with more than 127
-// tracks is refused too.
+// synth can play: one of no length, with an SMPTE time division, with more than 127
+// tracks, or whose events come too densely (midi_density.h) is refused too.
 std::optional<MidiFileShape> ReadMidiFileShape(const std::string &bytes);

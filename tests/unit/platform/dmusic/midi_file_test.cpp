@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "platform/dmusic/midi_file.h"
 #include "support/midi_writer.h"
@@ -107,6 +108,76 @@ TEST(MidiFileShapeTest, RejectsWhatIsNotAStandardMidiFile) {
 }
 
 // Programs are told by channel: the one in effect at the channel's first note.
+std::string VariableLength(uint32_t value) {
+  std::string reversed(1, static_cast<char>(value & 0x7F));
+  while (value >>= 7)
+    reversed += static_cast<char>(0x80 | (value & 0x7F));
+  return {reversed.rbegin(), reversed.rend()};
+}
+
+// `count` notes struck at each tick from 0 for `ticks` ticks, each a tick long, at 480
+// ticks a quarter: at 120 beats a minute, 960 ticks a second.
+std::string NotesEveryTick(int count, int ticks) {
+  std::vector<MidiNote> notes;
+  for (int tick = 0; tick < ticks; ++tick)
+    for (int i = 0; i < count; ++i)
+      notes.push_back({static_cast<uint32_t>(tick), 1, static_cast<uint8_t>(i)});
+  return MidiFileBytes(notes);
+}
+
+// `count` notes at tick 0, `length` ticks long.
+std::string Chord(int count, uint32_t length) {
+  return MidiFileBytes(std::vector<MidiNote>(count, {0, length, 60}));
+}
+
+// The written file's track with a tempo event first (microseconds a quarter note).
+std::string WithTempo(const std::string &written, uint32_t tempo) {
+  const std::string track = written.substr(22);
+  return Header(0, 1, 480) +
+         Chunk("MTrk", std::string("\x00\xFF\x51\x03", 4) + Number(tempo, 3) + track);
+}
+
+// The tracks of the written files as one file of several.
+std::string Together(const std::vector<std::string> &written) {
+  std::string bytes = Header(1, static_cast<uint16_t>(written.size()), 480);
+  for (const std::string &file : written)
+    bytes += file.substr(14);
+  return bytes;
+}
+
+// A piece of 96 ticks (half a second) holding a system exclusive message of `size` bytes.
+std::string SysexOf(uint32_t size) {
+  return Header(0, 1, 96) +
+         Chunk("MTrk", std::string("\x00\xF0", 2) + VariableLength(size) +
+                           std::string(size, '\x01') + "\x60\xC0\x01" + endOfTrack);
+}
+
+// Music that would take the synth longer than it plays is refused: caps on the events
+// at one tick (all tracks together), in any second, and, for a short piece that repeats
+// many times a second, on its events and bytes a second of playing.
+TEST(MidiFileShapeTest, RefusesMusicOfTooManyEvents) {
+  struct Case {
+    const char *what;
+    std::string bytes;
+    bool taken;
+  } cases[] = {
+      // The program change and the end of the track are events too.
+      {"2048 events at one tick", Chord(2047, 480), true},
+      {"2049 events at one tick", Chord(2048, 480), false},
+      {"at one tick over two tracks", Together({Chord(1100, 480), Chord(1100, 480)}), false},
+      {"30720 events a second for two seconds", NotesEveryTick(16, 1920), true},
+      {"34560 events a second", NotesEveryTick(18, 1920), false},
+      {"30720 a second at twice the tempo", WithTempo(NotesEveryTick(16, 1920), 250000), false},
+      {"34560 a second at half the tempo", WithTempo(NotesEveryTick(18, 1920), 1000000), true},
+      {"a piece of 2 ms of 42 events", Chord(20, 2), true},
+      {"a piece of 2 ms of 82 events", Chord(40, 2), false},
+      {"400 KB in half a second", SysexOf(400 << 10), true},
+      {"600 KB in half a second", SysexOf(600 << 10), false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(ReadMidiFileShape(c.bytes).has_value(), c.taken) << c.what;
+}
+
 TEST(MidiFileShapeTest, TellsTheProgramEachChannelStartsWith) {
   using Programs = std::array<int8_t, 16>;
   auto only = [](std::initializer_list<std::pair<int, int8_t>> channels) {

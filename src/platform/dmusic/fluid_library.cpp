@@ -29,10 +29,12 @@ const FluidLibrary *Open() {
                      Find(library, "fluid_synth_all_sounds_off", fluid.synthAllSoundsOff) &&
                      Find(library, "fluid_synth_program_change", fluid.synthProgramChange) &&
                      Find(library, "fluid_synth_unset_program", fluid.synthUnsetProgram) &&
+                     Find(library, "fluid_synth_handle_midi_event", fluid.synthHandleMidiEvent) &&
                      Find(library, "new_fluid_player", fluid.newPlayer) &&
                      Find(library, "delete_fluid_player", fluid.deletePlayer) &&
                      Find(library, "fluid_player_add_mem", fluid.playerAddMem) &&
                      Find(library, "fluid_player_set_loop", fluid.playerSetLoop) &&
+                     Find(library, "fluid_player_set_playback_callback", fluid.playerSetCallback) &&
                      Find(library, "fluid_player_play", fluid.playerPlay) &&
                      Find(library, "fluid_player_stop", fluid.playerStop) &&
                      Find(library, "fluid_player_get_status", fluid.playerGetStatus) &&

@@ -21,10 +21,12 @@ struct FluidLibrary {
   decltype(&::fluid_synth_all_sounds_off) synthAllSoundsOff;
   decltype(&::fluid_synth_program_change) synthProgramChange;
   decltype(&::fluid_synth_unset_program) synthUnsetProgram;
+  decltype(&::fluid_synth_handle_midi_event) synthHandleMidiEvent;
   decltype(&::new_fluid_player) newPlayer;
   decltype(&::delete_fluid_player) deletePlayer;
   decltype(&::fluid_player_add_mem) playerAddMem;
   decltype(&::fluid_player_set_loop) playerSetLoop;
+  decltype(&::fluid_player_set_playback_callback) playerSetCallback;
   decltype(&::fluid_player_play) playerPlay;
   decltype(&::fluid_player_stop) playerStop;
   decltype(&::fluid_player_get_status) playerGetStatus;

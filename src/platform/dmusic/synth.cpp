@@ -57,8 +57,9 @@ void MusicSynth::Load(SoundFontSearch search) {
   settings_ = settings;
   synth_ = synth;
   state_ = loaded ? State::Ready : State::Failed;
-  if (loaded && waitingFile_)
-    StartWaitingFile();
+  // It starts in the next block rendered.
+  if (loaded && waiting_)
+    hasPlayed_ = true;
   stateChanged_.notify_all();
 }
 
@@ -99,16 +100,15 @@ bool MusicSynth::WaitUntilReady() {
 
 void MusicSynth::Play(std::shared_ptr<const std::string> file, int plays) {
   std::optional<MidiFileShape> shape = ReadMidiFileShape(*file);
+  if (!shape) {
+    Stop();
+    return;
+  }
   std::lock_guard lock(mutex_);
-  waitingFile_ = std::move(file);
-  if (shape)
-    waitingPrograms_ = shape->channelPrograms;
-  else
-    waitingPrograms_.fill(-1);
-  waitingPlays_ = plays;
+  waiting_ = Piece{std::move(file), shape->channelPrograms, plays};
   StartLoading();
   if (state_ == State::Ready)
-    StartWaitingFile();
+    hasPlayed_ = true;
 }
 
 bool MusicSynth::HasPlayed() {
@@ -116,33 +116,68 @@ bool MusicSynth::HasPlayed() {
   return hasPlayed_;
 }
 
+// Before the soundfont is ready nothing sounds: there is nothing to silence.
 void MusicSynth::Stop() {
   std::lock_guard lock(mutex_);
-  waitingFile_.reset();
+  waiting_.reset();
   if (state_ == State::Ready)
-    Silence();
+    silenceAsked_ = true;
 }
 
+// In blocks, so that Play's and Stop's word is taken within a block of its coming, and
+// the end of a play seen within a block of its end.
 void MusicSynth::Render(int16_t *stereo, int frames) {
-  std::lock_guard lock(mutex_);
-  // Without a player every voice is off (Silence cuts them): nothing to synthesize.
-  if (state_ != State::Ready || !player_)
-    std::fill_n(stereo, static_cast<size_t>(frames) * 2, int16_t{0});
-  else
-    RenderPlaying(stereo, frames);
-  MixFadingTail(stereo, frames);
-}
-
-// In blocks, so that the end of a play is seen within a block of its coming.
-void MusicSynth::RenderPlaying(int16_t *stereo, int frames) {
-  for (int done = 0; done < frames && player_; done += kBlockFrames) {
+  for (int done = 0; done < frames; done += kBlockFrames) {
     const int count = std::min(kBlockFrames, frames - done);
     int16_t *block = stereo + static_cast<ptrdiff_t>(done) * 2;
-    fluid_->synthWriteS16(synth_, count, block, 0, 2, block, 1, 2);
-    framesOfThisPlay_ += count;
-    if (PlayedThrough())
-      RepeatOrEnd();
+    // Without a player every voice is off (Silence cuts them): nothing to synthesize.
+    if (TakeWord() && player_)
+      RenderPlaying(block, count);
+    else
+      std::fill_n(block, static_cast<size_t>(count) * 2, int16_t{0});
+    MixFadingTail(block, count);
   }
+}
+
+// A stop asked for before a play is done first, as it was asked.
+bool MusicSynth::TakeWord() {
+  std::optional<Piece> piece;
+  bool silence = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (state_ != State::Ready)
+      return false;
+    std::swap(piece, waiting_);
+    std::swap(silence, silenceAsked_);
+  }
+  if (silence)
+    Silence();
+  if (piece)
+    StartPiece(std::move(*piece));
+  return true;
+}
+
+void MusicSynth::RenderPlaying(int16_t *stereo, int frames) {
+  Write(stereo, frames);
+  framesOfThisPlay_ += frames;
+  if (eventsThisWrite_ > kMaxEventsABlock)
+    Refuse();
+  else if (PlayedThrough())
+    RepeatOrEnd();
+}
+
+// The player sends its events from inside the write.
+void MusicSynth::Write(int16_t *stereo, int frames) {
+  eventsThisWrite_ = 0;
+  fluid_->synthWriteS16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+}
+
+// The events past the cap are dropped; the piece ends after the write.
+int MusicSynth::SendEvent(void *self, fluid_midi_event_t *event) {
+  MusicSynth &synth = *static_cast<MusicSynth *>(self);
+  if (++synth.eventsThisWrite_ > kMaxEventsABlock)
+    return FLUID_OK;
+  return synth.fluid_->synthHandleMidiEvent(synth.synth_, event);
 }
 
 void MusicSynth::MixFadingTail(int16_t *stereo, int frames) {
@@ -154,28 +189,32 @@ void MusicSynth::MixFadingTail(int16_t *stereo, int frames) {
 
 // A new player for every start: seeking an old one back to the beginning can drop
 // the first note.
-void MusicSynth::StartWaitingFile() {
+void MusicSynth::StartPiece(Piece piece) {
   Silence();
-  ChoosePrograms();
-  playingFile_ = std::move(waitingFile_);
-  playsLeft_ = waitingPlays_;
+  ChoosePrograms(piece.programs);
+  playingFile_ = std::move(piece.file);
+  playsLeft_ = piece.plays;
   StartPlayer();
-  hasPlayed_ = true;
 }
 
 void MusicSynth::StartPlayer() {
   player_ = fluid_->newPlayer(synth_);
+  fluid_->playerSetCallback(player_, &MusicSynth::SendEvent, this);
   fluid_->playerAddMem(player_, playingFile_->data(), playingFile_->size());
   fluid_->playerSetLoop(player_, 1);
   fluid_->playerPlay(player_);
   framesOfThisPlay_ = 0;
+  totalTicks_ = 0;
 }
 
 // FluidSynth 2.3 leaves the status of a player that has played its file at "playing";
-// its tick has then reached the file's end (0 for a file it could not load).
-bool MusicSynth::PlayedThrough() const {
+// its tick has then reached the file's end (0 for a file it could not load). It counts
+// that end through every event of the file: once a play, not once a block.
+bool MusicSynth::PlayedThrough() {
+  if (totalTicks_ == 0)
+    totalTicks_ = fluid_->playerGetTotalTicks(player_);
   return fluid_->playerGetStatus(player_) == FLUID_PLAYER_DONE ||
-         fluid_->playerGetCurrentTick(player_) >= fluid_->playerGetTotalTicks(player_);
+         fluid_->playerGetCurrentTick(player_) >= totalTicks_;
 }
 
 // The notes still sounding ring on into the next play, as they would in a loop. A play
@@ -210,12 +249,21 @@ void MusicSynth::Silence() {
   fluid_->synthWriteS16(synth_, 64, block, 0, 2, block, 1, 2);
 }
 
+// A piece that sent more events in one block than music does: it falls silent at
+// once, like music the check refuses (the events dropped may have been note-offs).
+void MusicSynth::Refuse() {
+  fluid_->deletePlayer(player_);
+  player_ = nullptr;
+  playingFile_.reset();
+  fluid_->synthAllSoundsOff(synth_, -1);
+}
+
 // The next 5 ms of what plays, turning down to nothing, to be heard after the cut.
 void MusicSynth::KeepFadingTail() {
   if (!player_)
     return;
   std::vector<int16_t> tail(static_cast<size_t>(kFadeFrames) * 2);
-  fluid_->synthWriteS16(synth_, kFadeFrames, tail.data(), 0, 2, tail.data(), 1, 2);
+  Write(tail.data(), kFadeFrames);
   for (size_t i = 0; i < tail.size(); ++i) {
     const double level = static_cast<double>(kFadeFrames - i / 2) / (kFadeFrames + 1);
     int sample = static_cast<int>(tail[i] * level);
@@ -234,11 +282,11 @@ void MusicSynth::KeepFadingTail() {
 // silent give up theirs before any takes a new one, so that a piece's drum kit is gone
 // before the next piece's instruments come in; a channel that keeps its preset keeps
 // its samples.
-void MusicSynth::ChoosePrograms() {
-  for (int channel = 0; channel < static_cast<int>(waitingPrograms_.size()); ++channel)
-    if (waitingPrograms_[channel] < 0)
+void MusicSynth::ChoosePrograms(const std::array<int8_t, 16> &programs) {
+  for (int channel = 0; channel < static_cast<int>(programs.size()); ++channel)
+    if (programs[channel] < 0)
       fluid_->synthUnsetProgram(synth_, channel);
-  for (int channel = 0; channel < static_cast<int>(waitingPrograms_.size()); ++channel)
-    if (waitingPrograms_[channel] >= 0)
-      fluid_->synthProgramChange(synth_, channel, waitingPrograms_[channel]);
+  for (int channel = 0; channel < static_cast<int>(programs.size()); ++channel)
+    if (programs[channel] >= 0)
+      fluid_->synthProgramChange(synth_, channel, programs[channel]);
 }

@@ -1,11 +1,13 @@
 // One FluidSynth synth that plays one MIDI file at a time. The soundfont loads on a
 // thread of its own, started by the first file asked for, so that neither start-up
 // nor a story without music waits for it; a file asked for before it is ready starts
-// when it is. Render may be called from the host's audio thread.
+// when it is. Render may be called from the host's audio thread; Play and Stop never
+// wait for it: they leave their word for its next block of 64 frames.
 // The repeats are the synth's own, not FluidSynth's endless loop, which spins without
 // end inside one render on a file it cannot time: each play of a file is a player of
-// its own that plays it once, and the next starts only after some audio was rendered,
-// so that every Render is bounded whatever the file.
+// its own that plays it once, and the next starts only after some audio was rendered.
+// Music that the MIDI check refuses (midi_file.h) is not played, and no block sends
+// FluidSynth more than kMaxEventsABlock events: every Render is bounded whatever the file.
 #pragma once
 
 #include <array>
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +37,9 @@ public:
   static constexpr double kGain = 1.45;
   // A stop or a new piece ends the old one over this many frames (5 ms), not in one step.
   static constexpr int kFadeFrames = kSampleRate / 200;
+  // Twice the MIDI check's cap for one tick (midi_density.h): a piece that sends more
+  // in one block is refused, whatever the check made of it.
+  static constexpr int kMaxEventsABlock = 4096;
 
   // Will load the first soundfont of the search that loads.
   explicit MusicSynth(SoundFontSearch search);
@@ -42,10 +48,11 @@ public:
   MusicSynth &operator=(const MusicSynth &) = delete;
 
   // Starts the file (a standard MIDI file) from its beginning in place of whatever
-  // plays, `plays` times over, or without end.
+  // plays, `plays` times over, or without end; a file the MIDI check refuses stops it.
   void Play(std::shared_ptr<const std::string> file, int plays);
   // Silences everything at once and forgets a file still waiting for the soundfont.
   void Stop();
+  // Takes Play's and Stop's word first, in every block.
   void Render(int16_t *stereo, int frames) override;
   bool HasPlayed() override;
 
@@ -55,41 +62,54 @@ public:
 
 private:
   enum class State { Loading, Ready, Failed };
+  struct Piece {
+    std::shared_ptr<const std::string> file;
+    std::array<int8_t, 16> programs;
+    int plays;
+  };
 
   // With the mutex held.
   void StartLoading();
   void Load(SoundFontSearch search);
   bool LoadFirstSoundFont(const FluidLibrary &fluid, fluid_settings_t *settings,
                           fluid_synth_t *synth, SoundFontSearch search);
-  // With the mutex held and the synth ready.
-  void StartWaitingFile();
+  // On the rendering thread, from here on; false while the synth is not ready.
+  bool TakeWord();
+  void StartPiece(Piece piece);
   void StartPlayer();
-  // With the mutex held and a player.
-  bool PlayedThrough() const;
-  // With the mutex held, once the player has played the file through.
+  // With a player.
+  bool PlayedThrough();
+  // Once the player has played the file through.
   void RepeatOrEnd();
   void Silence();
+  void Refuse();
   void KeepFadingTail();
   void RenderPlaying(int16_t *stereo, int frames);
+  void Write(int16_t *stereo, int frames);
   void MixFadingTail(int16_t *stereo, int frames);
-  void ChoosePrograms();
+  void ChoosePrograms(const std::array<int8_t, 16> &programs);
+  static int SendEvent(void *self, fluid_midi_event_t *event);
 
+  // What Play, Stop and the loader share with the rendering thread.
   std::mutex mutex_;
   std::condition_variable stateChanged_;
   State state_ = State::Loading;
   const FluidLibrary *fluid_ = nullptr; // with the synth
   fluid_settings_t *settings_ = nullptr;
   fluid_synth_t *synth_ = nullptr;
+  std::optional<Piece> waiting_; // asked for, not yet started
+  bool silenceAsked_ = false;
+  bool hasPlayed_ = false;
+  const SoundFontSearch search_;
+  std::thread loader_; // started with the mutex held
+
+  // The rendering thread's own.
   fluid_player_t *player_ = nullptr;
-  std::shared_ptr<const std::string> waitingFile_;
   std::shared_ptr<const std::string> playingFile_; // with the player
   int playsLeft_ = 0;                              // of the playing file; endless or more than 0
   int64_t framesOfThisPlay_ = 0;
-  std::array<int8_t, 16> waitingPrograms_{};
-  int waitingPlays_ = 0;
-  bool hasPlayed_ = false;
+  int totalTicks_ = 0;        // of the player's file, once it has loaded it
+  int eventsThisWrite_ = 0;   // sent to FluidSynth in the write under way
   std::vector<int16_t> tail_; // the last piece's fading end, still to be heard
   size_t tailHeard_ = 0;      // samples of tail_ already rendered
-  const SoundFontSearch search_;
-  std::thread loader_; // started with the mutex held
 };

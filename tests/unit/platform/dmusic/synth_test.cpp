@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/dmusic/soundfont.h"
 #include "platform/dmusic/synth.h"
@@ -132,6 +134,8 @@ TEST_F(MusicSynthTest, FilesTheSynthCannotTimeFallSilentAtOnce) {
       {"every event at tick 0", Header(1, 96) + Track(std::string("\x00\x90\x3C\x64", 4))},
       {"SMPTE division", Header(1, 0xE728) + Track(note)},
       {"128 tracks", manyTracks},
+      {"a storm of notes at tick 0, 2 ms long",
+       MidiFileBytes(std::vector<MidiNote>(20000, {0, 2, 60}))},
   };
   for (const auto &[what, bytes] : files) {
     testing::internal::CaptureStderr();
@@ -143,6 +147,49 @@ TEST_F(MusicSynthTest, FilesTheSynthCannotTimeFallSilentAtOnce) {
   }
   synth.Play(File({{0, 480, 60}}), MusicSynth::kEndless);
   EXPECT_GT(PeakOf(synth, 200), 1000);
+}
+
+// Events that the MIDI check lets through, since no tick holds more than it takes, but
+// that come 6000 in one block (ticks of 52 us): the synth's own cap drops them and
+// ends the piece, silent after its first block; the next piece plays.
+TEST_F(MusicSynthTest, APieceOfTooManyEventsInOneBlockFallsSilent) {
+  ASSERT_TRUE(synth.WaitUntilReady());
+  std::vector<MidiNote> notes;
+  for (uint32_t tick = 0; tick < 4; ++tick)
+    for (int i = 0; i < 2000; ++i)
+      notes.push_back({tick, 38400, static_cast<uint8_t>(40 + i % 40)});
+  synth.Play(std::make_shared<const std::string>(MidiFileBytes(notes, kChurchOrgan, 9600)),
+             MusicSynth::kEndless);
+  PeakOf(synth, 5);
+  EXPECT_LE(PeakOf(synth, 1000), 2);
+  synth.Play(File({{0, 480, 60}}), MusicSynth::kEndless);
+  EXPECT_GT(PeakOf(synth, 200), 1000);
+}
+
+// Play and Stop leave their word for the render's next block: called while another
+// thread renders two minutes of music in one call, they return before it ends, and the
+// music stops within the render.
+TEST_F(MusicSynthTest, PlayAndStopDoNotWaitForARender) {
+  ASSERT_TRUE(synth.WaitUntilReady());
+  synth.Play(File({{0, 480, 60}, {480, 480, 64}}), MusicSynth::kEndless);
+  constexpr int kFrames = 120 * MusicSynth::kSampleRate;
+  std::vector<int16_t> samples(static_cast<size_t>(kFrames) * 2);
+  std::atomic<bool> started = false, done = false;
+  std::thread render([&] {
+    started = true;
+    synth.Render(samples.data(), kFrames);
+    done = true;
+  });
+  while (!started)
+    std::this_thread::yield();
+  synth.Play(File({{0, 480, 67}}), MusicSynth::kEndless);
+  synth.Stop();
+  const bool returnedFirst = !done;
+  render.join();
+  EXPECT_TRUE(returnedFirst);
+  const auto lastMinute = samples.end() - 60 * MusicSynth::kSampleRate * 2;
+  EXPECT_LE(*std::max_element(lastMinute, samples.end()), 2);
+  EXPECT_GE(*std::min_element(lastMinute, samples.end()), -2);
 }
 
 } // namespace

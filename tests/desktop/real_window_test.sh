@@ -538,14 +538,20 @@ press m
 kill -TERM "$game_pid"
 wait_game
 
-# --- Title music the synth cannot time (no length, SMPTE): the game plays on, answers
-# the leave question and leaves, and says no more than a line about it ---
-for music in notime smpte; do
+# --- Title music the synth cannot time (no length, SMPTE) or that would take it longer
+# than it plays (2 MB of notes at tick 0, 2 ms long, repeated): the game plays on,
+# answers the leave question and leaves, and says no more than a line about it ---
+for music in notime smpte storm; do
   cp -r "$story" "$work/$music"
   if [ "$music" = notime ]; then
     printf 'MThd\000\000\000\006\000\000\000\001\000\140MTrk\000\000\000\004\000\377\057\000'
-  else
+  elif [ "$music" = smpte ]; then
     printf 'MThd\000\000\000\006\000\000\000\001\347\050MTrk\000\000\000\014\000\220\074\144\201\160\074\000\000\377\057\000'
+  else
+    python3 -c 'import struct, sys
+notes = (2 << 20) // 6
+track = b"\0\x90\x3c\x64" + b"\0\x3c\x64" * (notes - 1) + b"\x02\x3c\0" + b"\0\x3c\0" * (notes - 1) + b"\0\xff\x2f\0"
+sys.stdout.buffer.write(b"MThd" + struct.pack(">IHHH", 6, 0, 1, 480) + b"MTrk" + struct.pack(">I", len(track)) + track)'
   fi >"$work/$music/midi/title.mid"
   start_game "$music" "$work/$music" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/$music.raw"
   find_window || no_window "with music of no time ($music)" "$music"

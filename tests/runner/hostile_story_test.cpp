@@ -11,6 +11,7 @@
 
 #include "runner/runner_fixture.h"
 #include "support/bmp_writer.h"
+#include "support/midi_writer.h"
 #include "support/sjis.h"
 
 namespace {
@@ -59,6 +60,15 @@ std::string MidiTrack(const std::string &events) {
 }
 
 const std::string oneNote("\x00\x90\x3C\x64\x81\x70\x3C\x00", 8);
+
+// Some `bytes` of notes all struck at tick 0 and `ticks` long: at 480 ticks a quarter,
+// 2 ticks are 2 ms.
+std::string NoteStorm(size_t bytes, uint32_t ticks) {
+  std::vector<MidiNote> notes(bytes / 6);
+  for (size_t i = 0; i < notes.size(); ++i)
+    notes[i] = {0, ticks, static_cast<uint8_t>(i % 128)};
+  return MidiFileBytes(notes);
+}
 
 // The entries under a directory, links not followed, with their sizes.
 std::map<std::string, uintmax_t> Listing(const std::string &directory) {
@@ -137,8 +147,35 @@ public:
   TempDir outside;
 };
 
+// The title's music is a note storm: refused, silent, and the game goes on and leaves.
+// Repeated every 2 ms, each repeat parsing the whole file again, or once, each a burst
+// of all its notes in one block of audio.
+std::vector<HostileCase> NoteStorms() {
+  struct Storm {
+    const char *name;
+    size_t bytes; // the largest the loader reads is 16 MB
+    uint32_t ticks;
+  };
+  std::vector<HostileCase> cases;
+  for (const Storm &storm :
+       {Storm{"NoteStormOf1MbRepeating", 1 << 20, 2}, Storm{"NoteStormOf2MbRepeating", 2 << 20, 2},
+        Storm{"NoteStormOf16MbRepeating", (16 << 20) - 64, 2},
+        Storm{"NoteStormOf1MbOnce", 1 << 20, 9600}, Storm{"NoteStormOf2MbOnce", 2 << 20, 9600},
+        Storm{"NoteStormOf16MbOnce", (16 << 20) - 64, 9600}})
+    cases.push_back({storm.name,
+                     [storm](HostileStoryTest &t) {
+                       t.story.Write("midi/title.mid", NoteStorm(storm.bytes, storm.ticks));
+                     },
+                     "frames 2\naudio 500\nanswer ok\nmove 400 531\nframes 1\nclick\nframes 2\n",
+                     [](HostileStoryTest &, const RunResult &result) {
+                       EXPECT_EQ(result.Only("audio").Num("peak"), 0);
+                       EXPECT_EQ(result.Events("quit").size(), 1u);
+                     }});
+  return cases;
+}
+
 std::vector<HostileCase> Cases() {
-  return {
+  std::vector<HostileCase> cases = {
       {"FifoAsScenarioFile", [](HostileStoryTest &t) { t.Fifo("txt/scn01.txt"); },
        std::string(newGame) + "state\n",
        [](HostileStoryTest &, const RunResult &result) {
@@ -336,6 +373,9 @@ std::vector<HostileCase> Cases() {
          EXPECT_EQ(t.story.Read("save/save.txt").substr(0, 13), "2147483647 7 ");
        }},
   };
+  for (HostileCase &storm : NoteStorms())
+    cases.push_back(std::move(storm));
+  return cases;
 }
 
 TEST_P(HostileStoryTest, NeitherFreezesNorCrashesNorWritesOutside) {

@@ -24,7 +24,7 @@ for target in $targets; do
   # A MIDI file the synth cannot get past hangs the input: a finding after 10 s. The
   # pages target keeps the game from one input to the next: what it keeps is no leak.
   options=
-  [ "$target" = midi ] && options=-timeout=10
+  [ "$target" = midi ] || [ "$target" = synth ] && options=-timeout=10
   [ "$target" = pages ] && options=-detect_leaks=0
   # shellcheck disable=SC2086
   nice -n 10 build-fuzz/fuzz_"$target" -fork="$workers" -max_total_time="$seconds" $options \

@@ -114,6 +114,7 @@ struct TrackWalk {
   uint64_t tick = 0; // of the next event, once its delta time is read
   uint8_t runningStatus = 0;
   bool ended = false; // at the end-of-track event
+  bool done = false;  // no event left
 };
 
 // The meta event after its type: a tempo tells the density.
@@ -177,25 +178,36 @@ public:
 
   bool Add(ByteReader track) {
     walks_.push_back({track});
-    return ReadDelta(walks_.size() - 1);
+    const size_t index = walks_.size() - 1;
+    if (!ReadDelta(index))
+      return false;
+    if (!walks_[index].done)
+      next_.push({walks_[index].tick, index});
+    return true;
   }
 
+  // A track's events are read one after another until another track's are due.
   std::optional<uint64_t> Walk() {
     while (!next_.empty()) {
-      const auto [tick, index] = next_.top();
+      const size_t index = next_.top().second;
       next_.pop();
-      if (!ReadEvent(walks_[index], starts_, density_) || !density_.Event(tick) ||
-          !ReadDelta(index))
-        return std::nullopt;
+      TrackWalk &walk = walks_[index];
+      do {
+        if (!ReadEvent(walk, starts_, density_) || !density_.Event(walk.tick) || !ReadDelta(index))
+          return std::nullopt;
+      } while (!walk.done && (next_.empty() || walk.tick <= next_.top().first));
+      if (!walk.done)
+        next_.push({walk.tick, index});
     }
     return length_;
   }
 
 private:
-  // Queues the track's next event, or takes its end.
+  // The tick of the track's next event, or its end.
   bool ReadDelta(size_t index) {
     TrackWalk &walk = walks_[index];
-    if (walk.track.AtEnd() || walk.ended) {
+    walk.done = walk.track.AtEnd() || walk.ended;
+    if (walk.done) {
       length_ = std::max(length_, walk.tick);
       return true;
     }
@@ -203,7 +215,6 @@ private:
     if (!delta)
       return false;
     walk.tick += *delta;
-    next_.push({walk.tick, index});
     return true;
   }
 

@@ -131,7 +131,30 @@ bool ReadMeta(TrackWalk &walk, uint32_t type, MidiDensity &density) {
   return tempo.has_value();
 }
 
-// The event after its delta time; false when it is malformed.
+// A channel event's data, the first byte already read when the status was running;
+// false when it is cut short or switches programs too often.
+bool ReadChannelEvent(TrackWalk &walk, uint8_t status, std::optional<uint32_t> first,
+                      ChannelStarts &starts, MidiDensity &density) {
+  walk.runningStatus = status;
+  const uint8_t kind = status & 0xF0;
+  const int channel = status & 0x0F;
+  const auto data0 = first ? first : walk.track.Number(1);
+  const auto data1 =
+      kind == 0xC0 || kind == 0xD0 ? std::optional<uint32_t>(0) : walk.track.Number(1);
+  if (!data0 || !data1)
+    return false;
+  if (kind == 0x90 && *data1 > 0)
+    starts.Note(channel, walk.tick);
+  if (kind == 0xB0)
+    density.BankSelect(channel, static_cast<int>(*data0 & 0x7F), static_cast<int>(*data1 & 0x7F));
+  if (kind != 0xC0)
+    return true;
+  const int program = static_cast<int>(*data0 & 0x7F);
+  starts.ProgramChange(channel, walk.tick, program);
+  return density.ProgramChange(walk.tick, channel, program);
+}
+
+// The event after its delta time; false when it is malformed or comes too densely.
 bool ReadEvent(TrackWalk &walk, ChannelStarts &starts, MidiDensity &density) {
   ByteReader &track = walk.track;
   auto first = track.Number(1);
@@ -154,20 +177,7 @@ bool ReadEvent(TrackWalk &walk, ChannelStarts &starts, MidiDensity &density) {
   }
   if (status >= 0xF0)
     return false;
-  walk.runningStatus = status;
-  uint8_t kind = status & 0xF0;
-  int dataBytes = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
-  std::optional<uint32_t> data[2] = {running ? first : track.Number(1)};
-  if (dataBytes == 2)
-    data[1] = track.Number(1);
-  if (!data[0] || (dataBytes == 2 && !data[1]))
-    return false;
-  int channel = status & 0x0F;
-  if (kind == 0x90 && *data[1] > 0)
-    starts.Note(channel, walk.tick);
-  if (kind == 0xC0)
-    starts.ProgramChange(channel, walk.tick, static_cast<int>(*data[0] & 0x7F));
-  return true;
+  return ReadChannelEvent(walk, status, running ? first : std::nullopt, starts, density);
 }
 
 // Every track's events in the order they play, by tick: the end of the longest track,

@@ -152,9 +152,24 @@ std::string SysexOf(uint32_t size) {
                            std::string(size, '\x01') + "\x60\xC0\x01" + endOfTrack);
 }
 
+// A program change every tick from tick 0, turning channel 0 from program 0 to 48 and
+// back, `count` times (or, with `bank`, between banks 0 and 8 of program 0), in a piece
+// of three seconds.
+std::string Switches(int count, bool bank = false) {
+  std::string events("\x00\xC0\x00", 3);
+  for (int i = 1; i <= count; ++i)
+    if (bank)
+      events += std::string("\x01\xB0\x00", 3) + static_cast<char>(i % 2 * 8) +
+                std::string("\x00\xC0\x00", 3);
+    else
+      events += "\x01" + std::string(1, static_cast<char>(i % 2 * 48));
+  return Header(0, 1, 480) + Chunk("MTrk", events + "\x8B\x20\xC0\x00" + endOfTrack);
+}
+
 // Music that would take the synth longer than it plays is refused: caps on the events
-// at one tick (all tracks together), in any second, and, for a short piece that repeats
-// many times a second, on its events and bytes a second of playing.
+// at one tick (all tracks together), in any second, on the program switches in any
+// second, and, for a short piece that repeats many times a second, on its events,
+// switches and bytes a second of playing.
 TEST(MidiFileShapeTest, RefusesMusicOfTooManyEvents) {
   struct Case {
     const char *what;
@@ -173,6 +188,19 @@ TEST(MidiFileShapeTest, RefusesMusicOfTooManyEvents) {
       {"a piece of 2 ms of 82 events", Chord(40, 2), false},
       {"400 KB in half a second", SysexOf(400 << 10), true},
       {"600 KB in half a second", SysexOf(600 << 10), false},
+      // Each switch has the synth load the samples of another preset.
+      {"32 program switches in a second", Switches(32), true},
+      {"33 program switches in a second", Switches(33), false},
+      {"33 switches between banks", Switches(33, true), false},
+      {"the same program 100 times",
+       Header(0, 1, 480) + Chunk("MTrk",
+                                 [] {
+                                   std::string events;
+                                   for (int i = 0; i < 100; ++i)
+                                     events += std::string("\x01\xC0\x30", 3);
+                                   return events + "\x8B\x20\xC0\x30" + endOfTrack;
+                                 }()),
+       true},
   };
   for (const auto &c : cases)
     EXPECT_EQ(ReadMidiFileShape(c.bytes).has_value(), c.taken) << c.what;

@@ -105,7 +105,7 @@ void MusicSynth::Play(std::shared_ptr<const std::string> file, int plays) {
     return;
   }
   std::lock_guard lock(mutex_);
-  waiting_ = Piece{std::move(file), shape->channelPrograms, plays};
+  waiting_ = Piece{std::move(file), shape->channelPrograms, plays, shape->lengthTicks};
   StartLoading();
   if (state_ == State::Ready)
     hasPlayed_ = true;
@@ -194,6 +194,7 @@ void MusicSynth::StartPiece(Piece piece) {
   ChoosePrograms(piece.programs);
   playingFile_ = std::move(piece.file);
   playsLeft_ = piece.plays;
+  lengthTicks_ = piece.lengthTicks;
   StartPlayer();
 }
 
@@ -209,12 +210,17 @@ void MusicSynth::StartPlayer() {
 
 // FluidSynth 2.3 leaves the status of a player that has played its file at "playing";
 // its tick has then reached the file's end (0 for a file it could not load). It counts
-// that end through every event of the file: once a play, not once a block.
+// that end through every event of the file: once a play, not once a block. A track
+// without an end-of-track event whose last events are of kinds FluidSynth drops ends
+// sooner for it than for the MIDI check: the repeat waits for the check's length, so
+// that the check's caps hold.
 bool MusicSynth::PlayedThrough() {
   if (totalTicks_ == 0)
     totalTicks_ = fluid_->playerGetTotalTicks(player_);
-  return fluid_->playerGetStatus(player_) == FLUID_PLAYER_DONE ||
-         fluid_->playerGetCurrentTick(player_) >= totalTicks_;
+  if (fluid_->playerGetStatus(player_) == FLUID_PLAYER_DONE)
+    return true;
+  const int tick = fluid_->playerGetCurrentTick(player_);
+  return tick >= totalTicks_ && tick >= 0 && static_cast<uint32_t>(tick) >= lengthTicks_;
 }
 
 // The notes still sounding ring on into the next play, as they would in a loop. A play

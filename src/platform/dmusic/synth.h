@@ -66,6 +66,7 @@ private:
     std::shared_ptr<const std::string> file;
     std::array<int8_t, 16> programs;
     int plays;
+    uint32_t lengthTicks; // as the MIDI check measured it
   };
 
   // With the mutex held.
@@ -108,6 +109,7 @@ private:
   std::shared_ptr<const std::string> playingFile_; // with the player
   int playsLeft_ = 0;                              // of the playing file; endless or more than 0
   int64_t framesOfThisPlay_ = 0;
+  uint32_t lengthTicks_ = 0;  // of the playing file, as the MIDI check measured it
   int totalTicks_ = 0;        // of the player's file, once it has loaded it
   int eventsThisWrite_ = 0;   // sent to FluidSynth in the write under way
   std::vector<int16_t> tail_; // the last piece's fading end, still to be heard

@@ -166,6 +166,23 @@ TEST_F(MusicSynthTest, APieceOfTooManyEventsInOneBlockFallsSilent) {
   EXPECT_GT(PeakOf(synth, 200), 1000);
 }
 
+// Half a second of a note, then a second's rest ended by a meta event of a kind
+// FluidSynth drops, and no end of track: for FluidSynth the piece ends with the note.
+// It repeats after the rest, as long as the MIDI check measured it.
+TEST_F(MusicSynthTest, APieceRepeatsAfterItsWholeLength) {
+  ASSERT_TRUE(synth.WaitUntilReady());
+  const std::string track("\x00\xC0\x13\x00\x90\x3C\x64\x83\x60\x3C\x00\x87\x40\xFF\x60\x00", 16);
+  std::string bytes("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xE0MTrk\x00\x00\x00", 21);
+  synth.Play(std::make_shared<const std::string>(bytes + static_cast<char>(track.size()) + track),
+             MusicSynth::kEndless);
+  EXPECT_GT(PeakOf(synth, 400), 4000);
+  PeakOf(synth, 600);
+  // The organ's release fades on through the rest.
+  EXPECT_LT(PeakOf(synth, 450), 1000);
+  PeakOf(synth, 50);
+  EXPECT_GT(PeakOf(synth, 300), 4000);
+}
+
 // Play and Stop leave their word for the render's next block: called while another
 // thread renders two minutes of music in one call, they return before it ends, and the
 // music stops within the render.

@@ -30,6 +30,11 @@ const FluidLibrary *Open() {
                      Find(library, "fluid_synth_program_change", fluid.synthProgramChange) &&
                      Find(library, "fluid_synth_unset_program", fluid.synthUnsetProgram) &&
                      Find(library, "fluid_synth_handle_midi_event", fluid.synthHandleMidiEvent) &&
+                     Find(library, "fluid_midi_event_get_type", fluid.eventType) &&
+                     Find(library, "fluid_midi_event_get_channel", fluid.eventChannel) &&
+                     Find(library, "fluid_midi_event_get_control", fluid.eventControl) &&
+                     Find(library, "fluid_midi_event_get_value", fluid.eventValue) &&
+                     Find(library, "fluid_midi_event_get_program", fluid.eventProgram) &&
                      Find(library, "new_fluid_player", fluid.newPlayer) &&
                      Find(library, "delete_fluid_player", fluid.deletePlayer) &&
                      Find(library, "fluid_player_add_mem", fluid.playerAddMem) &&

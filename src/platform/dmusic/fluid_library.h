@@ -22,6 +22,11 @@ struct FluidLibrary {
   decltype(&::fluid_synth_program_change) synthProgramChange;
   decltype(&::fluid_synth_unset_program) synthUnsetProgram;
   decltype(&::fluid_synth_handle_midi_event) synthHandleMidiEvent;
+  decltype(&::fluid_midi_event_get_type) eventType;
+  decltype(&::fluid_midi_event_get_channel) eventChannel;
+  decltype(&::fluid_midi_event_get_control) eventControl;
+  decltype(&::fluid_midi_event_get_value) eventValue;
+  decltype(&::fluid_midi_event_get_program) eventProgram;
   decltype(&::new_fluid_player) newPlayer;
   decltype(&::delete_fluid_player) deletePlayer;
   decltype(&::fluid_player_add_mem) playerAddMem;

@@ -160,7 +160,13 @@ bool MusicSynth::TakeWord() {
 void MusicSynth::RenderPlaying(int16_t *stereo, int frames) {
   Write(stereo, frames);
   framesOfThisPlay_ += frames;
-  if (eventsThisWrite_ > kMaxEventsABlock)
+  framesThisSecond_ += frames;
+  if (framesThisSecond_ >= kSampleRate) {
+    framesThisSecond_ = 0;
+    eventsThisSecond_ = 0;
+    switchesThisSecond_ = 0;
+  }
+  if (overCaps_)
     Refuse();
   else if (PlayedThrough())
     RepeatOrEnd();
@@ -172,12 +178,37 @@ void MusicSynth::Write(int16_t *stereo, int frames) {
   fluid_->synthWriteS16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
 }
 
-// The events past the cap are dropped; the piece ends after the write.
+// The events past the caps are dropped; the piece ends after the write.
 int MusicSynth::SendEvent(void *self, fluid_midi_event_t *event) {
   MusicSynth &synth = *static_cast<MusicSynth *>(self);
-  if (++synth.eventsThisWrite_ > kMaxEventsABlock)
+  if (!synth.WithinCaps(event))
     return FLUID_OK;
   return synth.fluid_->synthHandleMidiEvent(synth.synth_, event);
+}
+
+bool MusicSynth::WithinCaps(fluid_midi_event_t *event) {
+  const bool switches = Switches(event);
+  overCaps_ = overCaps_ || ++eventsThisWrite_ > kMaxEventsABlock ||
+              ++eventsThisSecond_ > kMaxEventsASecond ||
+              (switches && ++switchesThisSecond_ > kMaxSwitchesASecond);
+  return !overCaps_;
+}
+
+// Whether the event turns its channel to another preset, whose samples the synth then
+// loads (a bank select chooses the bank of the channel's next program).
+bool MusicSynth::Switches(fluid_midi_event_t *event) {
+  const int type = fluid_->eventType(event);
+  const int channel = fluid_->eventChannel(event) & 0x0F;
+  if (type == 0xB0 && fluid_->eventControl(event) == 0)
+    banks_[channel] = (fluid_->eventValue(event) << 7) | (banks_[channel] & 0x7F);
+  else if (type == 0xB0 && fluid_->eventControl(event) == 32)
+    banks_[channel] = (banks_[channel] & ~0x7F) | fluid_->eventValue(event);
+  if (type != 0xC0)
+    return false;
+  const int preset = (banks_[channel] << 7) | fluid_->eventProgram(event);
+  const bool switched = presets_[channel] >= 0 && presets_[channel] != preset;
+  presets_[channel] = preset;
+  return switched;
 }
 
 void MusicSynth::MixFadingTail(int16_t *stereo, int frames) {
@@ -192,6 +223,13 @@ void MusicSynth::MixFadingTail(int16_t *stereo, int frames) {
 void MusicSynth::StartPiece(Piece piece) {
   Silence();
   ChoosePrograms(piece.programs);
+  banks_.fill(0);
+  for (size_t channel = 0; channel < presets_.size(); ++channel)
+    presets_[channel] = piece.programs[channel];
+  overCaps_ = false;
+  framesThisSecond_ = 0;
+  eventsThisSecond_ = 0;
+  switchesThisSecond_ = 0;
   playingFile_ = std::move(piece.file);
   playsLeft_ = piece.plays;
   lengthTicks_ = piece.lengthTicks;

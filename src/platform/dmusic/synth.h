@@ -22,6 +22,7 @@
 
 #include <fluidsynth.h>
 
+#include "platform/dmusic/midi_density.h"
 #include "platform/dmusic/soundfont.h"
 #include "platform/host.h"
 
@@ -37,9 +38,13 @@ public:
   static constexpr double kGain = 1.45;
   // A stop or a new piece ends the old one over this many frames (5 ms), not in one step.
   static constexpr int kFadeFrames = kSampleRate / 200;
-  // Twice the MIDI check's cap for one tick (midi_density.h): a piece that sends more
-  // in one block is refused, whatever the check made of it.
-  static constexpr int kMaxEventsABlock = 4096;
+  // What FluidSynth's player sends, counted as it sends it, whatever the MIDI check
+  // made of the file (FluidSynth reads some broken files otherwise): a piece that sends
+  // more events in one block, or in one second of audio, than twice the check's caps
+  // (midi_density.h), or more program switches in a second than it, is refused.
+  static constexpr int kMaxEventsABlock = 2 * kMaxMidiEventsATick;
+  static constexpr int kMaxEventsASecond = 2 * kMaxMidiEventsASecond;
+  static constexpr int kMaxSwitchesASecond = kMaxMidiSwitchesASecond;
 
   // Will load the first soundfont of the search that loads.
   explicit MusicSynth(SoundFontSearch search);
@@ -90,6 +95,8 @@ private:
   void MixFadingTail(int16_t *stereo, int frames);
   void ChoosePrograms(const std::array<int8_t, 16> &programs);
   static int SendEvent(void *self, fluid_midi_event_t *event);
+  bool WithinCaps(fluid_midi_event_t *event);
+  bool Switches(fluid_midi_event_t *event);
 
   // What Play, Stop and the loader share with the rendering thread.
   std::mutex mutex_;
@@ -109,9 +116,15 @@ private:
   std::shared_ptr<const std::string> playingFile_; // with the player
   int playsLeft_ = 0;                              // of the playing file; endless or more than 0
   int64_t framesOfThisPlay_ = 0;
-  uint32_t lengthTicks_ = 0;  // of the playing file, as the MIDI check measured it
-  int totalTicks_ = 0;        // of the player's file, once it has loaded it
-  int eventsThisWrite_ = 0;   // sent to FluidSynth in the write under way
-  std::vector<int16_t> tail_; // the last piece's fading end, still to be heard
-  size_t tailHeard_ = 0;      // samples of tail_ already rendered
+  uint32_t lengthTicks_ = 0; // of the playing file, as the MIDI check measured it
+  int totalTicks_ = 0;       // of the player's file, once it has loaded it
+  int eventsThisWrite_ = 0;  // sent to FluidSynth in the write under way
+  bool overCaps_ = false;    // the piece sent too many: it ends after the write
+  int framesThisSecond_ = 0; // of the piece's audio, since the last whole second
+  int eventsThisSecond_ = 0;
+  int switchesThisSecond_ = 0;
+  std::array<int, 16> banks_{};   // by channel: MSB << 7 | LSB
+  std::array<int, 16> presets_{}; // by channel: bank << 7 | program, or -1 before the first
+  std::vector<int16_t> tail_;     // the last piece's fading end, still to be heard
+  size_t tailHeard_ = 0;          // samples of tail_ already rendered
 };

@@ -35,6 +35,10 @@ work=$(mktemp -d)
 # The settings the game remembers stay in the test's own folder.
 XDG_CONFIG_HOME="$work/config"
 export XDG_CONFIG_HOME
+# Under the sanitizers the leak checker lists the suppressions it used on standard
+# error; the checks count the lines the game writes there.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
+export LSAN_OPTIONS
 game_pid=""
 x_pid=""
 game_options=""

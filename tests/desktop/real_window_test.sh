@@ -609,7 +609,7 @@ done
 mkdir -p "$work/nostory"
 "$vnplayer" --window "$work/nostory" >/dev/null 2>"$out/nostory.stderr"
 status=$?
-[ "$status" = 2 ] || fail "a directory that is not a story gave exit status $status"
+[ "$status" = 2 ] || fail "a directory that is not a story gave exit status $status; $(said nostory)"
 grep -q "is not a story" "$out/nostory.stderr" && [ "$(wc -l <"$out/nostory.stderr")" = 1 ] ||
   fail "a directory that is not a story: $(cat "$out/nostory.stderr")"
 
@@ -671,7 +671,7 @@ fi
 wait "$game_pid"
 status=$?
 game_pid=""
-[ "$status" = 0 ] || fail "storm: SIGTERM gave exit status $status"
+[ "$status" = 0 ] || fail "storm: SIGTERM gave exit status $status; $(said storm)"
 cmp -s "$work/storm-save.txt" "$work/storm/save/save.txt" || fail "storm: the save changed"
 
 # --- A small display without a sound device: a smaller window, silent, closed by SIGTERM ---

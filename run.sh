@@ -8,9 +8,10 @@ case " $* " in
 *" --headless "* | *" --check "* | *" --help "* | *" --version "*) ;;
 *)
   if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    hint=" ./run.sh --window plays in a window instead of full screen."
+    case " $* " in *" --window "*) hint="" ;; esac
     echo "run.sh: no display: neither DISPLAY nor WAYLAND_DISPLAY is set. Run it from a" \
-      "terminal in a desktop session, or name a running X server (DISPLAY=:0 ./run.sh);" \
-      "./run.sh --window plays in a window instead of full screen." >&2
+      "terminal in a desktop session, or name a running X server (DISPLAY=:0 ./run.sh).$hint" >&2
     exit 1
   fi
   ;;

@@ -20,9 +20,12 @@ done
 [ -x "$vnplayer" ] || { echo "no program at $vnplayer" >&2; exit 1; }
 [ -d "$story" ] || { echo "no story at $story" >&2; exit 1; }
 
-# start_display: a 1024 x 768 Xvfb with a black root on a free display number.
+# start_display: a 1024 x 768 Xvfb with a black root on a free display number. -noreset:
+# by default the server resets when its last client leaves, and a game started during
+# the reset finds no display.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
   x_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -30,6 +33,18 @@ start_display() {
   done
   DISPLAY=:$(cat "$work/display")
   export DISPLAY
+  display_ready
+}
+
+# display_ready: waits up to 10 s for the X server to answer; ends the run if it does not.
+display_ready() {
+  for _ in $(seq 200); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  echo "the X server on $DISPLAY does not answer:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
 }
 
 # story_copy NAME: a fresh copy of the story (the game writes its save file).
@@ -52,6 +67,7 @@ silence_story() {
 start_game() {
   dir=$1
   shift
+  display_ready
   env "$@" "$vnplayer" --window "$dir" >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
 }

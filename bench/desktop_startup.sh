@@ -14,6 +14,7 @@ runs=${3:-15}
 start_display
 for run in $(seq "$runs"); do
   dir=$(story_copy "run$run")
+  display_ready
   ms=$(python3 "$here/first_frame.py" -- "$vnplayer" --window "$dir" 2>>"$work/game.err") ||
     { echo "run $run: no picture appeared" >&2; cat "$work/game.err" >&2; exit 1; }
   echo "run $run: $ms ms"

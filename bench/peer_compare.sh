@@ -97,6 +97,7 @@ EOF
 
 # start_engine ENGINE DIR SOUNDFONT: the engine on the scene in DIR, in the background.
 start_engine() {
+  display_ready
   if [ "$1" = vnplayer ]; then
     "$vnplayer" --window ${3:+--soundfont "$3"} "$2" >"$work/game.out" 2>"$work/game.err" &
   else

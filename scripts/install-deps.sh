@@ -10,11 +10,12 @@ tests="libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xfonts-base x11-a
 clang libclang-rt-14-dev debhelper lintian python3"
 bench="onscripter linux-perf time"
 
-# What each set downloads on a fresh Debian 12 (minbase), for when apt's lists cannot tell.
+# What each set downloads on a fresh Debian 12 (debootstrap minbase, measured), for when
+# apt's lists cannot tell; security updates may add more.
 case "${1:-}" in
-play) packages=$play fresh_mb=310 ;;
-test) packages="$play $tests" fresh_mb=400 ;;
-bench) packages="$play $tests $bench" fresh_mb=450 ;;
+play) packages=$play fresh_mb=323 ;;
+test) packages="$play $tests" fresh_mb=418 ;;
+bench) packages="$play $tests $bench" fresh_mb=470 ;;
 *)
   echo "usage: $0 play|test|bench [PACKAGE]..." >&2
   exit 2
@@ -36,6 +37,8 @@ cannot_install() {
     echo "$0: cannot install them: $1."
     echo "Run this as root (or ask your administrator to), then run me again:"
     echo "    $root_command"
+    echo "or, with the root password, from your own account:"
+    echo "    su -c '$root_command'"
   } >&2
   exit 1
 }
@@ -52,7 +55,8 @@ mb=$(download_mb)
 if [ -n "$mb" ]; then
   echo "apt will download about $mb MB (with what they need in turn)."
 else
-  echo "apt will download up to about $fresh_mb MB (on a fresh Debian 12; less if some are there)."
+  echo "apt will download up to about $fresh_mb MB (on a fresh Debian 12; less if some are there," \
+    "more with security updates)."
 fi
 
 if [ "$(id -u)" -eq 0 ]; then

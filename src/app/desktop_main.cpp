@@ -1,10 +1,12 @@
 #include "app/desktop_main.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "app/desktop_comforts.h"
 #include "app/desktop_keys.h"
 #include "app/desktop_settings.h"
+#include "app/no_display_message.h"
 #include "core/win_main.h"
 #include "platform/console/say_to_user.h"
 #include "platform/dmusic/soundfont.h"
@@ -85,7 +87,7 @@ int RunDesktop(const CommandLine &line, const std::string &writablePlace) {
                Comforts(settings, remembered, writablePlace));
   std::string reason;
   if (!host.Start(reason)) {
-    SayToUser("no display available (" + reason + ")");
+    SayToUser(NoDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), reason));
     return 1;
   }
   InstallHost(&host);

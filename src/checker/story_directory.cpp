@@ -12,5 +12,5 @@ bool HoldsAScenarioFile() {
 }
 
 std::string NotAStoryMessage(const std::string &directory) {
-  return directory + " is not a story: it has none of txt\\scn01.txt to txt\\scn04.txt";
+  return directory + " is not a story: it has none of txt/scn01.txt to txt/scn04.txt";
 }

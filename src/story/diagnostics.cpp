@@ -16,7 +16,7 @@ std::string Counted(int64_t count, const char *noun) {
 std::string WithThousands(int64_t count) {
   std::string digits = std::to_string(count);
   for (auto at = static_cast<ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<size_t>(at), ",");
+    digits.insert(static_cast<size_t>(at), 1, ',');
   return digits;
 }
 

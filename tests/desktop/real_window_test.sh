@@ -35,6 +35,10 @@ work=$(mktemp -d)
 # The settings the game remembers stay in the test's own folder.
 XDG_CONFIG_HOME="$work/config"
 export XDG_CONFIG_HOME
+# Under the sanitizers the leak checker lists the suppressions it used on standard
+# error; the checks count the lines the game writes there.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
+export LSAN_OPTIONS
 game_pid=""
 x_pid=""
 game_options=""
@@ -52,11 +56,14 @@ fail() {
   failures=$((failures + 1))
 }
 
-# start_display WIDTHxHEIGHT: a fresh Xvfb on a free display number.
+# start_display WIDTHxHEIGHT: a fresh Xvfb on a free display number. -noreset: by
+# default the server resets when its last client leaves, and a game started during
+# the reset finds no display.
 start_display() {
   [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null && wait "$x_pid" 2>/dev/null
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" \
+    2>>"$work/xvfb.log" &
   x_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -64,6 +71,16 @@ start_display() {
   done
   DISPLAY=:$(cat "$work/display")
   export DISPLAY
+}
+
+# display_ready: waits up to 10 s for the X server to answer; ends the test if it does not.
+display_ready() {
+  for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "FAIL: the X server on $DISPLAY does not answer: $(tail -3 "$work/xvfb.log")"
+  exit 1
 }
 
 # start_game NAME GAME_DIR [VAR=VALUE...]: vnplayer --window in the background.
@@ -77,6 +94,7 @@ start_game_as() {
   name=$2
   dir=$3
   shift 3
+  display_ready
   env "$@" "$vnplayer" "$option" $game_options "$dir" >"$out/$name.stdout" 2>"$out/$name.stderr" &
   game_pid=$!
 }
@@ -94,7 +112,7 @@ setting() {
   sed -n "s/^$1 = //p" "$XDG_CONFIG_HOME/vnplayer/settings.conf" 2>/dev/null
 }
 
-# wait_game: the exit status of the game, or 124 after 15 s.
+# wait_game: the exit status of the game, or 124 after 15 s (the game then killed).
 wait_game() {
   for _ in $(seq 150); do
     if ! kill -0 "$game_pid" 2>/dev/null; then
@@ -105,7 +123,19 @@ wait_game() {
     fi
     sleep 0.1
   done
+  kill -KILL "$game_pid" 2>/dev/null
+  wait "$game_pid" 2>/dev/null
+  game_pid=""
   return 124
+}
+
+# said NAME: what the game NAME wrote on standard error, its last lines on one line.
+said() {
+  if [ -s "$out/$1.stderr" ]; then
+    echo "it said: $(tail -5 "$out/$1.stderr" | tr '\n' ' ')"
+  else
+    echo "it said nothing on standard error"
+  fi
 }
 
 # find_window: sets `window` to the newest visible window of the game, within 15 s.
@@ -119,11 +149,13 @@ find_window() {
   return 1
 }
 
-# no_window WHAT: the failure, with what the game and the display server had said.
+# no_window WHAT NAME: the failure, with what the game and the display server had said;
+# the test ends there, as nothing after it can run without the window.
 no_window() {
   state=ended
   kill -0 "$game_pid" 2>/dev/null && state="still running"
-  fail "no window $1 (the game: $state; its errors: $(tail -5 "$out/$2.stderr"); the X server: $(tail -3 "$work/xvfb.log"))"
+  fail "no window $1 (the game: $state; $(said "$2"); the X server: $(tail -3 "$work/xvfb.log"))"
+  exit 1
 }
 
 # shot FILE: the window's picture.
@@ -212,7 +244,7 @@ play_and_leave() {
   xdotool key Return
   wait_game
   status=$?
-  [ "$status" = 0 ] || fail "$name: leaving by the question gave exit status $status"
+  [ "$status" = 0 ] || fail "$name: leaving by the question gave exit status $status; $(said "$name")"
 }
 
 start_display 1024x768
@@ -483,7 +515,7 @@ wait_still keys-end "$out/keys-return.png"
 "$(dirname "$0")/close_request.py" "$window"
 wait_game
 status=$?
-[ "$status" = 0 ] || fail "keys: the close button on the title gave exit status $status"
+[ "$status" = 0 ] || fail "keys: the close button on the title gave exit status $status; $(said keys)"
 
 # --- Full screen on a wide display without a window manager: letterboxed, clicks land ---
 start_display 1280x720
@@ -563,27 +595,27 @@ sys.stdout.buffer.write(b"MThd" + struct.pack(">IHHH", 6, 0, 1, 480) + b"MTrk" +
   xdotool key Return
   wait_game
   status=$?
-  if [ "$status" != 0 ]; then
-    fail "leaving with music of no time ($music) gave exit status $status"
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-    game_pid=""
-  fi
+  [ "$status" = 0 ] || fail "leaving with music of no time ($music) gave exit status $status; $(said "$music")"
   [ "$(wc -c <"$out/$music.stderr")" -lt 2000 ] || fail "music of no time ($music) filled standard error"
 done
 
-# --- No display: one line and exit status 1 ---
-env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$vnplayer" --window "$work/story" \
-  >/dev/null 2>"$out/nodisplay.stderr"
-status=$?
-[ "$status" = 1 ] || fail "without a display the exit status was $status"
-grep -q "no display" "$out/nodisplay.stderr" && [ "$(wc -l <"$out/nodisplay.stderr")" = 1 ] ||
-  fail "without a display: $(cat "$out/nodisplay.stderr")"
+# --- No display, or one that is not there: one line naming it and exit status 1 ---
+for display in "" :4999; do
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ${display:+DISPLAY=$display} \
+    "$vnplayer" --window "$work/story" >/dev/null 2>"$out/nodisplay.stderr"
+  status=$?
+  [ "$status" = 1 ] || fail "with DISPLAY '$display' the exit status was $status"
+  expected="neither DISPLAY nor WAYLAND_DISPLAY is set"
+  [ -n "$display" ] && expected="no display available at DISPLAY=$display"
+  grep -q "$expected" "$out/nodisplay.stderr" && [ "$(wc -l <"$out/nodisplay.stderr")" = 1 ] ||
+    fail "with DISPLAY '$display': $(cat "$out/nodisplay.stderr")"
+done
 
 # --- A directory that is not a story: one line and exit status 2, no window ---
 mkdir -p "$work/nostory"
 "$vnplayer" --window "$work/nostory" >/dev/null 2>"$out/nostory.stderr"
 status=$?
-[ "$status" = 2 ] || fail "a directory that is not a story gave exit status $status"
+[ "$status" = 2 ] || fail "a directory that is not a story gave exit status $status; $(said nostory)"
 grep -q "is not a story" "$out/nostory.stderr" && [ "$(wc -l <"$out/nostory.stderr")" = 1 ] ||
   fail "a directory that is not a story: $(cat "$out/nostory.stderr")"
 
@@ -605,8 +637,8 @@ while kill -0 "$game_pid" 2>/dev/null && [ "$boxes" -lt 6 ]; do
 done
 wait_game
 status=$?
-[ "$status" = 0 ] || fail "a story without pictures gave exit status $status"
-[ "$boxes" -ge 1 ] || fail "a story without pictures showed no message"
+[ "$status" = 0 ] || fail "a story without pictures gave exit status $status; $(said empty)"
+[ "$boxes" -ge 1 ] || fail "a story without pictures showed no message; $(said empty)"
 
 # --- SIGTERM in a storm of boxes: a skip over 300 missing backgrounds raises 300
 # messages; the program ends within two seconds, exit 0, its save as it was ---
@@ -645,14 +677,14 @@ fi
 wait "$game_pid"
 status=$?
 game_pid=""
-[ "$status" = 0 ] || fail "storm: SIGTERM gave exit status $status"
+[ "$status" = 0 ] || fail "storm: SIGTERM gave exit status $status; $(said storm)"
 cmp -s "$work/storm-save.txt" "$work/storm/save/save.txt" || fail "storm: the save changed"
 
 # --- A small display without a sound device: a smaller window, silent, closed by SIGTERM ---
 start_display 640x480
 # ALSA asked for a card that is not there: its own error lines are not shown.
 start_game small "$work/story" SDL_AUDIODRIVER=alsa AUDIODEV=hw:99
-find_window || { no_window "on the small display" small; exit 1; }
+find_window || no_window "on the small display" small
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -le 640 ] && [ "$HEIGHT" -le 480 ] && [ $((WIDTH * 3)) = $((HEIGHT * 4)) ] ||
   fail "window on a 640x480 display: ${WIDTH}x${HEIGHT}"
@@ -666,7 +698,7 @@ done
 kill -TERM "$game_pid"
 wait_game
 status=$?
-[ "$status" = 0 ] || fail "SIGTERM gave exit status $status"
+[ "$status" = 0 ] || fail "SIGTERM gave exit status $status; $(said small)"
 [ "$(grep -c "silent" "$out/small.stderr")" = 1 ] && ! grep -q "^ALSA lib" "$out/small.stderr" ||
   fail "no sound device: $(cat "$out/small.stderr")"
 

@@ -100,8 +100,8 @@ TEST_F(MessageTextTest, GlyphsTakeTheirCellsAndMarkersTheirEffects) {
       {Sjis("あ＊"), {{0, 0, a}}, none},
       {a + "x", {{0, 0, a}, {1, 0, "x"}}, none},
       {"xy" + a, {{0, 0, "xy"}, {1, 0, a}}, none},
-      {"x" + Sjis("＊") + i, {{0, 0, "x\x81"}, {1, 0, "\x96\x82"}, {2, 0, "\xA2"}}, none},
-      {"x" + Sjis("＊") + "y" + i, {{0, 0, "x\x81"}, {1, 0, "\x96y"}, {2, 0, i}}, none},
+      {Sjis("x＊") + i, {{0, 0, "x\x81"}, {1, 0, "\x96\x82"}, {2, 0, "\xA2"}}, none},
+      {Sjis("x＊y") + i, {{0, 0, "x\x81"}, {1, 0, "\x96y"}, {2, 0, i}}, none},
   };
   for (const auto &c : cases) {
     std::vector<uint16_t> expected = Expected(c.cells);

@@ -43,6 +43,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in fluid-soundfont-gm fonts-ipafont-gothic libfluidsynth3 libsdl2; do
   echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
 done
+# FluidR3 itself, not as one choice among others: apt would take libfluidsynth3's own
+# first choice, TimGM6mb, for it.
+echo "$depends" | tr ',' '\n' | grep -qx ' *fluid-soundfont-gm' ||
+  fail "the package does not depend on fluid-soundfont-gm alone: $depends"
 
 # Errors and warnings fail; the rest is shown.
 lintian --fail-on error,warning --display-info "$deb" >"$work/lintian" 2>"$work/lintian.stderr" ||

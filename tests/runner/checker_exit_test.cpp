@@ -28,7 +28,10 @@ TEST_F(CheckerExit, TwoWhenTheDirectoryIsNotAStory) {
   RunResult result = Launch({"--check", work.path()});
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.output, "");
-  EXPECT_NE(result.errors.find("is not a story"), std::string::npos) << result.errors;
+  // Said to a person on Linux: the names in its spelling.
+  EXPECT_NE(result.errors.find("is not a story: it has none of txt/scn01.txt to txt/scn04.txt"),
+            std::string::npos)
+      << result.errors;
 }
 
 // No display is needed: the player says it before it looks for one.

@@ -1,5 +1,5 @@
 #include "runner/runner_fixture.h"
-#include "support/numbered_case.h"
+#include "support/case_name.h"
 #include "support/quoted_text.h"
 
 namespace {
@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedScript,
                                            MalformedCase{"tick fast\n", 1},
                                            MalformedCase{"frames 2\nfail Flip\n", 2},
                                            MalformedCase{"answer\n", 1}),
-                         NumberedCase());
+                         NameBy(&MalformedCase::script));
 
 struct ArgumentsCase {
   std::vector<std::string> arguments; // STORY stands for the story's directory
@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{{"--volume"}, 2, "--volume needs a value"},
         ArgumentsCase{{"--window", "--fullscreen", "STORY"}, 2, "cannot be combined"},
         ArgumentsCase{{"--check", "--soundfont", "x.sf2", "STORY"}, 2, "go only with playing"}),
-    NumberedCase());
+    [](const testing::TestParamInfo<ArgumentsCase> &info) {
+      return CaseName(testing::PrintToString(info.param) + " gives " + info.param.output);
+    });
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/numbered_case.h"
+#include "support/case_name.h"
 #include "support/quoted_text.h"
 
 #include "platform/dinput.h"
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunnerLimit,
                          ::testing::Values(LimitCase{"settle\nstate\n", kRunnerFrameLimit},
                                            LimitCase{"frames 2\ntick 0\nwait 1\nstate\n",
                                                      2 + kRunnerFrameLimit}),
-                         NumberedCase());
+                         NameBy(&LimitCase::script));
 
 TEST_F(RunnerLoop, WaitRunsUntilTheClockHasMovedOnEnough) {
   Run("tick 7\nwait 21\nstate\nwait 22\nstate\n");

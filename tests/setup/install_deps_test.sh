@@ -1,7 +1,7 @@
 #!/bin/sh
 # scripts/install-deps.sh run by a user who is not root, on a machine without sudo: it
 # names what is missing and roughly how much it downloads, says why it cannot install,
-# prints the exact line to run as root, and ends with status 1.
+# prints the exact line to run as root and its su -c form, and ends with status 1.
 #
 # usage: install_deps_test.sh INSTALL_DEPS_SCRIPT
 # Exits 77 (skipped) when it cannot run the script as another user.
@@ -39,4 +39,5 @@ expect out " $missing"
 expect out "download up to about [0-9]* MB"
 expect err "cannot install them: you are not root and there is no sudo"
 expect err "^    apt-get update && apt-get install -y --no-install-recommends.* $missing\$"
+expect err "^    su -c 'apt-get update && apt-get install -y --no-install-recommends.* $missing'\$"
 exit $failures

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/numbered_case.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -87,7 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{{"--version", "one", "two"}, Line(RunMode::Version)},
                     // A lone dash is a folder's name.
                     ParseCase{{"-"}, Line(RunMode::Desktop, "-")}),
-    NumberedCase());
+    // The arguments in words; a lone dash, which has none, as Dash.
+    [](const testing::TestParamInfo<ParseCase> &info) {
+      std::string words;
+      for (const std::string &argument : info.param.arguments)
+        words.append(argument == "-" ? "dash" : argument).append(" ");
+      return CaseName(words);
+    });
 
 struct ErrorCase {
   Arguments arguments;
@@ -123,6 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "playing the story"},
         ErrorCase{{"-x"}, "unknown option -x"},
         ErrorCase{{"one", "two"}, "more than one GAME_DIR"}),
-    NumberedCase());
+    PrintedName());
 
 } // namespace

@@ -47,8 +47,8 @@ TEST(CheckerPageLayout, WalksTheTextAsTheGameLaysItOut) {
 
 TEST(CheckerPageLayout, PairsBytesWhateverTheCharactersAre) {
   // An odd run of single-byte characters splits the marker after it across two cells.
-  EXPECT_FALSE(LayOutPage("a" + Sjis("＾はい")).choice);
-  EXPECT_TRUE(LayOutPage("ab" + Sjis("＾はい")).choice);
+  EXPECT_FALSE(LayOutPage(Sjis("a＾はい")).choice);
+  EXPECT_TRUE(LayOutPage(Sjis("ab＾はい")).choice);
   // The game's text ends at a zero byte.
   EXPECT_FALSE(LayOutPage(Sjis("はい") + std::string(1, '\0') + Sjis("＾")).choice);
 }

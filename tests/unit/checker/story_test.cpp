@@ -124,7 +124,8 @@ const StoryCase storyCases[] = {
     {"empty scenario files, also one emptied by an end-of-file byte",
      [](const CheckerStory &s) {
        s.Scenario(2, " \r\n\t\n");
-       s.dir.Write("txt/scn03.txt", "\x1A" + Sjis(CheckerRecord("後")));
+       // Appended, not "\x1A" + ...: GCC 12 warns of a false overlap on that.
+       s.dir.Write("txt/scn03.txt", std::string("\x1A").append(Sjis(CheckerRecord("後"))));
      },
      {"txt\\scn02.txt: error: the file holds no record",
       "txt\\scn03.txt: error: the file holds no record"}},

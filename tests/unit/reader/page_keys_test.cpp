@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "reader/page_keys.h"
-#include "support/numbered_case.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -113,6 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"held a second across the clock's wrap",
                  {{S::Press, 0xFFFFFF00u}, {S::Reads, 0xFFFFFF00u, 1, 1000}},
                  16}),
-    NumberedCase());
+    NameBy(&KeysCase::what));
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include "reader/settings.h"
 #include "reader/settings_table.h"
-#include "support/numbered_case.h"
+#include "support/case_name.h"
 #include "support/quoted_text.h"
 #include "support/temp_dir.h"
 
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"volume = 10\nvolume = 20", [](Settings &s) { s.volume = 20; }, 0},
                     LineCase{"Volume = 10\ncolour = red\njust words", same, 3},
                     LineCase{std::string("vol\0ume = 3\n\xff\xfe = \x80", 18), same, 2}),
-    NumberedCase());
+    NameBy(&LineCase::text));
 
 TEST(SettingsText, ReadsBackWhatItWrites) {
   Settings changed;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "reader/sound_level.h"
-#include "support/numbered_case.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, VolumeKeyTest,
                                          StepCase{{70, true}, VolumeKey::Mute, {70, false}},
                                          StepCase{{70, true}, VolumeKey::Louder, {80, false}},
                                          StepCase{{70, true}, VolumeKey::Softer, {60, false}}),
-                         NumberedCase());
+                         PrintedName());
 
 TEST(SampleGain, FallsWithTheSquareOfTheVolumeAndIsNothingMuted) {
   EXPECT_DOUBLE_EQ(SampleGain({100, false}), 1.0);

@@ -15,7 +15,7 @@ GameView Screen(bool inGame, bool choice = false, int choiceCount = 0) {
   view.inGame = inGame;
   view.choice = choice;
   view.choiceCount = choiceCount;
-  view.text = "x";
+  view.text = std::string("x"); // not = "x", on which GCC 12 warns of a false overlap
   return view;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/dinput.h"
 #include "runner/script.h"
+#include "support/case_name.h"
 #include "support/quoted_text.h"
 
 namespace {
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Expect(2, ScriptOp::ShotBack, 0, 0, 0, false, "b.png")}},
         ParseCase{"fail SetRepeats\nheal ddraw.SetCooperativeLevel\n",
                   {Expect(1, ScriptOp::Fail, 0, 0, 0, false, "SetRepeats"),
-                   Expect(2, ScriptOp::Heal, 0, 0, 0, false, "ddraw.SetCooperativeLevel")}}));
+                   Expect(2, ScriptOp::Heal, 0, 0, 0, false, "ddraw.SetCooperativeLevel")}}),
+    NameBy(&ParseCase::script));
 
 struct MalformedCase {
   const char *script;
@@ -125,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"shot\n", 1, "missing argument"},
                       MalformedCase{"fail Flip\n", 1, "unknown operation \"Flip\""},
                       MalformedCase{"heal setrepeats\n", 1, "unknown operation"},
-                      MalformedCase{"frames 1\nclick now\nbogus\n", 2, "too many arguments"}));
+                      MalformedCase{"frames 1\nclick now\nbogus\n", 2, "too many arguments"}),
+    NameBy(&MalformedCase::script));
 
 } // namespace

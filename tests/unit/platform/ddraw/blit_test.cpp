@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/ddraw.h"
+#include "support/case_name.h"
 #include "support/surface_descs.h"
 
 namespace {
@@ -210,7 +212,13 @@ TEST_P(KeyRangeTable, HidesExactlyTheRange) {
 INSTANTIATE_TEST_SUITE_P(Surfaces, KeyRangeTable,
                          testing::Values(KeyRangeCase{0, 0}, KeyRangeCase{0x34, 0x34},
                                          KeyRangeCase{0x7FFF, 0x8001}, KeyRangeCase{0xFFF0, 0xFFFF},
-                                         KeyRangeCase{0, 0xFFFF}, KeyRangeCase{0x8000, 0x1FFFF}));
+                                         KeyRangeCase{0, 0xFFFF}, KeyRangeCase{0x8000, 0x1FFFF}),
+                         [](const testing::TestParamInfo<KeyRangeCase> &info) {
+                           return std::string("Keys")
+                               .append(std::to_string(info.param.low))
+                               .append("To")
+                               .append(std::to_string(info.param.high));
+                         });
 
 // Nearest-neighbour scaling at sizes where the steps are uneven, up and down, with rows
 // that end inside a group of pixels. Each source pixel holds its column and its row (mod
@@ -259,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, ScaleTable,
                                          ScaleCase{700, 150, 640, 140}, ScaleCase{3, 2, 37, 11},
                                          ScaleCase{37, 11, 3, 2}, ScaleCase{1, 1, 19, 5},
                                          ScaleCase{300, 7, 1, 1}, ScaleCase{2, 1, 5, 4},
-                                         ScaleCase{5, 2, 5, 7}, ScaleCase{21, 3, 21, 9}));
+                                         ScaleCase{5, 2, 5, 7}, ScaleCase{21, 3, 21, 9}),
+                         PrintedName());
 
 TEST(SurfaceBlt, WithinOneSurfaceReadsTheSourceBeforeWriting) {
   Display display;

@@ -8,6 +8,7 @@
 #include "platform/gdi.h"
 #include "platform/gdi/objects.h"
 #include "platform/headless/headless_host.h"
+#include "support/case_name.h"
 #include "support/surface_descs.h"
 
 namespace {
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, PictureSizes,
                                          PictureSizeCase{10, 0, false},
                                          PictureSizeCase{16385, 1, false},
                                          PictureSizeCase{100000, 100000, false},
-                                         PictureSizeCase{0xFFFFFFFF, 2, false}));
+                                         PictureSizeCase{0xFFFFFFFF, 2, false}),
+                         PrintedName());
 
 TEST_F(DisplayTest, TheChainNeedsADisplayModeAndOneBackBuffer) {
   IDirectDraw7 *directDraw = CreateDirectDraw();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dmusic/soundfont.h"
-#include "support/numbered_case.h"
+#include "support/case_name.h"
 #include "support/quoted_text.h"
 #include "support/temp_dir.h"
 
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"usr/share/soundfonts/tune.sf2", "", installed, true},
                     SearchCase{"usr/share/soundfonts/short.sf2", "", installed, true},
                     SearchCase{"usr/share/soundfonts/cut.sf2", "", installed, true}),
-    NumberedCase());
+    PrintedName());
 
 TEST(SoundFontSearch, FindsNothingInAnEmptyTree) {
   TempDir empty;

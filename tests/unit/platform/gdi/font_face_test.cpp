@@ -5,6 +5,7 @@
 
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/font_matching.h"
+#include "support/case_name.h"
 #include "unit/platform/gdi/text_pixels.h"
 
 namespace {
@@ -96,7 +97,8 @@ TEST_P(FontFaceColour, FullCoverageIsTheTextColour) {
 INSTANTIATE_TEST_SUITE_P(Colours, FontFaceColour,
                          testing::Values(Colour{0xFFFFFF, 0xFFFF}, Colour{0x000000, 0x0000},
                                          Colour{0x0000FF, 0xF800}, Colour{0x00FF00, 0x07E0},
-                                         Colour{0xFF0000, 0x001F}, Colour{0x808080, 0x8410}));
+                                         Colour{0xFF0000, 0x001F}, Colour{0x808080, 0x8410}),
+                         PrintedName());
 
 struct Position {
   long long x;
@@ -112,8 +114,7 @@ TEST_P(FontFaceClipping, DrawsTheVisiblePartOnly) {
   Canvas small(40, 30, kBlue);
   face->Draw(small.Target(), 23, GetParam().x, GetParam().y, U"あ■", 0xFFFFFF);
   Canvas large(40 + 2 * kMargin, 30 + 2 * kMargin, kBlue);
-  face->Draw(large.Target(), 23, GetParam().x + kMargin, GetParam().y + kMargin, U"あ■",
-             0xFFFFFF);
+  face->Draw(large.Target(), 23, GetParam().x + kMargin, GetParam().y + kMargin, U"あ■", 0xFFFFFF);
   for (int y = 0; y < small.height; ++y)
     for (int x = 0; x < small.width; ++x)
       ASSERT_EQ(small.At(x, y), large.At(x + kMargin, y + kMargin)) << x << "," << y;
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, FontFaceClipping,
                          testing::Values(Position{5, 3}, Position{-12, 3}, Position{25, 3},
                                          Position{5, -14}, Position{5, 18}, Position{-30, -20},
                                          Position{30, 20}, Position{-60, 3}, Position{41, 3},
-                                         Position{5, -28}, Position{5, 31}));
+                                         Position{5, -28}, Position{5, 31}),
+                         PrintedName());
 
 TEST_F(FontFaceTest, FarOutsideDrawsNothing) {
   for (Position at : {Position{INT_MIN, 0}, Position{INT_MAX, 0}, Position{0, INT_MIN},

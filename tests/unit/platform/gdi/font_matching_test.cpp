@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include "platform/gdi/font_matching.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -18,16 +19,24 @@ bool HasHiragana(const FontFile &file) {
   return has;
 }
 
-class WindowsGothicName : public testing::TestWithParam<const char *> {};
+struct Spelling {
+  const char *name;
+  const char *face;
+};
+
+class WindowsGothicName : public testing::TestWithParam<Spelling> {};
 
 TEST_P(WindowsGothicName, PrefersIpaPGothic) {
-  std::optional<FontFile> file = MatchFontFile(GetParam());
+  std::optional<FontFile> file = MatchFontFile(GetParam().face);
   ASSERT_TRUE(file);
   EXPECT_EQ(file->family, "IPAPGothic");
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, WindowsGothicName,
-                         testing::Values("ＭＳ　Ｐゴシック", "ＭＳ Ｐゴシック", "MS PGothic"));
+                         testing::Values(Spelling{"FullWidth", "ＭＳ　Ｐゴシック"},
+                                         Spelling{"FullWidthAsciiSpace", "ＭＳ Ｐゴシック"},
+                                         Spelling{"Latin", "MS PGothic"}),
+                         NameBy(&Spelling::name));
 
 class OtherName : public testing::TestWithParam<const char *> {};
 
@@ -38,8 +47,8 @@ TEST_P(OtherName, GivesAFaceWithJapanese) {
   EXPECT_TRUE(HasHiragana(*file)) << file->path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, OtherName,
-                         testing::Values("DejaVu Sans", "No Such Font Anywhere", "",
-                                         "\xEF\xBF\xBD"));
+INSTANTIATE_TEST_SUITE_P(
+    Names, OtherName, testing::Values("DejaVu Sans", "No Such Font Anywhere", "", "\xEF\xBF\xBD"),
+    [](const testing::TestParamInfo<const char *> &info) { return CaseName(info.param); });
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/gdi.h"
 #include "platform/gdi/objects.h"
+#include "support/case_name.h"
 #include "support/sjis.h"
 #include "unit/platform/gdi/text_pixels.h"
 
@@ -175,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Place{-60, 300, false}, Place{800, 300, false}, Place{400, -25, false},
                     Place{400, 600, false}, Place{INT_MIN, INT_MIN, false},
                     Place{INT_MAX, INT_MAX, false}, Place{INT_MAX - 10, 300, false},
-                    Place{INT_MIN, 300, false}));
+                    Place{INT_MIN, 300, false}),
+    PrintedName());
 
 class TextOutOddBytes : public testing::TestWithParam<std::string> {};
 
@@ -189,7 +191,10 @@ INSTANTIATE_TEST_SUITE_P(Bytes, TextOutOddBytes,
                          testing::Values(std::string("\x81"), std::string("\x81\x20"),
                                          std::string("\xFF\xFE"), std::string("\x80\xA0\xFD"),
                                          std::string("\0\0", 2), std::string("\x82\xA0\x82"),
-                                         std::string("\xF0\x40"), std::string(300, '\x88')));
+                                         std::string("\xF0\x40"), std::string(300, '\x88')),
+                         [](const testing::TestParamInfo<std::string> &info) {
+                           return HexName(info.param);
+                         });
 
 TEST(TextOut, WithoutAUsableCallRefuses) {
   TestSurface surface(kWidth, kHeight, kBlue);

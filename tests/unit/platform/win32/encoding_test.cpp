@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/numbered_case.h"
+#include "support/case_name.h"
 #include "support/quoted_text.h"
 
 #include "platform/encoding.h"
@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{"bmp\\白３.bmp", "bmp\\\x94\x92\x82\x52.bmp"},
                     RoundTrip{"ｱｲｳﾞ", "\xB1\xB2\xB3\xDE"}, RoundTrip{"～", "\x81\x60"},
                     RoundTrip{"①", "\x87\x40"}, RoundTrip{"ⅰ", "\xFA\x40"}, RoundTrip{"", ""}),
-    NumberedCase());
+    [](const testing::TestParamInfo<RoundTrip> &info) { return HexName(info.param.cp932); });
 
 TEST(Encoding, MarkersAreFullWidthCodePoints) {
   EXPECT_EQ(Cp932ToCodePoints("\x81\x96\x81\x97\x81\x4F\\A"),
@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Bytes, EncodingInvalid,
                                                  "B",
                                                  U"A\uFFFDB"},
                                          Invalid{"\xFD\xFE\xFF", U"\uFFFD\uFFFD\uFFFD"}),
-                         NumberedCase());
+                         [](const testing::TestParamInfo<Invalid> &info) {
+                           return HexName(info.param.cp932);
+                         });
 
 TEST(Encoding, ZeroBytesAreKept) {
   EXPECT_EQ(Cp932ToCodePoints(std::string("A\0B", 3)), (std::u32string{U'A', 0, U'B'}));

@@ -3,7 +3,6 @@
 // A file that the synth cannot get past is a finding: an input that takes more than a
 // second of the thread's CPU time aborts (a hang is libFuzzer's own timeout, -timeout=10
 // in fuzz.sh: wall time, so it leaves room for a loaded machine).
-#include <time.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -12,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/fuzz_synth.h"
 #include "platform/dmusic/midi_file.h"
-#include "platform/dmusic/soundfont.h"
 #include "platform/dmusic/synth.h"
 
 namespace {
@@ -21,28 +20,10 @@ namespace {
 constexpr int kRenderFrames = MusicSynth::kSampleRate / 20;
 constexpr double kTimeBoundSeconds = 1;
 
-// The synth renders on the calling thread: its CPU time, whatever else the machine runs.
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// One synth for the process: the soundfont takes longer to load than many inputs.
-MusicSynth &Synth() {
-  static MusicSynth synth(CurrentSoundFontSearch());
-  static const bool ready = synth.WaitUntilReady();
-  if (!ready) {
-    std::fputs("fuzz_midi: no soundfont\n", stderr);
-    std::abort();
-  }
-  return synth;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  MusicSynth &synth = Synth();
+  MusicSynth &synth = FuzzSynth("fuzz_midi");
   auto file = std::make_shared<const std::string>(reinterpret_cast<const char *>(data), size);
   if (!ReadMidiFileShape(*file))
     return 0;

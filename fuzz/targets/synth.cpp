@@ -4,7 +4,6 @@
 // with endless repeat for half a second of audio, pulled as the sound device does; a
 // new play of it and a stop come between pulls, as the game's would. An input over a
 // second of CPU time aborts (a hang is libFuzzer's own timeout, -timeout=10 in fuzz.sh).
-#include <time.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dmusic/soundfont.h"
+#include "harness/fuzz_synth.h"
 #include "platform/dmusic/synth.h"
 
 namespace {
@@ -21,22 +20,6 @@ namespace {
 constexpr int kPullFrames = 2048;
 constexpr int kPulls = MusicSynth::kSampleRate / 2 / kPullFrames;
 constexpr double kTimeBoundSeconds = 1;
-
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-MusicSynth &Synth() {
-  static MusicSynth synth(CurrentSoundFontSearch());
-  static const bool ready = synth.WaitUntilReady();
-  if (!ready) {
-    std::fputs("fuzz_synth: no soundfont\n", stderr);
-    std::abort();
-  }
-  return synth;
-}
 
 std::string BigEndian(uint32_t value, int size) {
   std::string out;
@@ -57,7 +40,7 @@ std::string MidiFile(const uint8_t *data, size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  MusicSynth &synth = Synth();
+  MusicSynth &synth = FuzzSynth("fuzz_synth");
   const auto file = std::make_shared<const std::string>(MidiFile(data, size));
   const double start = ThreadSeconds();
   std::vector<int16_t> samples(static_cast<size_t>(kPullFrames) * 2);

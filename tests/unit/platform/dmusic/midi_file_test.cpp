@@ -162,7 +162,7 @@ std::string Switches(int count, bool bank = false) {
       events += std::string("\x01\xB0\x00", 3) + static_cast<char>(i % 2 * 8) +
                 std::string("\x00\xC0\x00", 3);
     else
-      events += "\x01" + std::string(1, static_cast<char>(i % 2 * 48));
+      events.append("\x01").push_back(static_cast<char>(i % 2 * 48));
   return Header(0, 1, 480) + Chunk("MTrk", events + "\x8B\x20\xC0\x00" + endOfTrack);
 }
 

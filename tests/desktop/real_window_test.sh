@@ -164,6 +164,18 @@ shot() {
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
 }
 
+# shot_changed FILE REFERENCE TENTHS: a shot as FILE, taken again every tenth of a second
+# for up to TENTHS until it differs from REFERENCE; on a loaded machine a key may take a
+# while to arrive. False when it never did.
+shot_changed() {
+  for _ in $(seq "$3"); do
+    sleep 0.1
+    shot "$1"
+    [ "$(difference "$2" "$1")" != 0 ] && return 0
+  done
+  return 1
+}
+
 # wait_still NAME [DIFFERENT_FROM]: waits until the window's picture stays the same for
 # half a second (and differs from the given picture), keeps it as NAME.png.
 wait_still() {
@@ -406,10 +418,9 @@ xdotool click 2
 wait_still reading-shown-again "$out/reading-hidden-again.png" || fail "reading: the middle button did not show the window"
 [ "$(difference "$out/reading-page3.png" "$out/reading-shown-again.png")" = 0 ] || fail "reading: the middle button did not show the same page"
 
+# The mark comes at once, the page's turn not before 1.5 s.
 xdotool key a
-sleep 0.3
-shot "$out/auto.png"
-[ "$(difference "$out/reading-page3.png" "$out/auto.png")" != 0 ] || fail "reading: no auto-advance mark"
+shot_changed "$out/auto.png" "$out/reading-page3.png" 14 || fail "reading: no auto-advance mark"
 # The page turns by itself within its reading time (1.5 s and 60 ms a glyph).
 wait_still reading-auto "$out/auto.png" || fail "reading: auto-advance turned no page"
 kill -TERM "$game_pid"
@@ -553,8 +564,7 @@ xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool mousemove --window "$window" 20 20
 wait_still louder-title || fail "the title did not settle for the volume"
 press KP_Add
-shot "$out/louder-overlay.png"
-[ "$(difference "$out/louder-title.png" "$out/louder-overlay.png")" != 0 ] || fail "+ showed no volume"
+shot_changed "$out/louder-overlay.png" "$out/louder-title.png" 8 || fail "+ showed no volume"
 [ "$(setting volume)" = 60 ] || fail "+ from 50 gave volume $(setting volume)"
 kill -TERM "$game_pid"
 wait_game

@@ -138,10 +138,11 @@ said() {
   fi
 }
 
-# find_window: sets `window` to the newest visible window of the game, within 15 s.
+# find_window: sets `window` to the newest visible window of the game, within 30 s: the
+# sanitizers' build on a loaded machine is slow to open its window.
 find_window() {
   window=""
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -1)
     [ -n "$window" ] && return 0
     sleep 0.1

@@ -6,11 +6,12 @@
 #include "platform/win32.h"
 #include "reader/game_snapshot.h"
 
-DesktopComforts::DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn,
+DesktopComforts::DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, int textSpeed,
                                  const std::string &notice,
                                  std::function<void(bool on)> autoToggled)
     : host_(host), reader_(timing, autoOn), autoToggled_(std::move(autoToggled)),
       painter_(DesktopHelp()) {
+  reader_.SetTextSpeed(textSpeed);
   if (!notice.empty())
     reader_.Notify(notice, SDL_GetTicks());
 }
@@ -76,6 +77,8 @@ bool DesktopComforts::OverlayChanged() {
 }
 
 PixelView DesktopComforts::DrawOver(const PixelView &picture) {
+  // The frame that brings a page shows it coming already.
+  reader_.Presenting(TakeGameView(), SDL_GetTicks());
   drawn_ = reader_.Revision();
   return painter_.Paint(picture, reader_);
 }

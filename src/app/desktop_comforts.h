@@ -11,9 +11,9 @@
 class DesktopComforts : public ComfortHooks {
 public:
   // `notice`, when there is one, is shown first; `autoToggled` hears of each change the A
-  // key makes to auto-advance.
-  DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, const std::string &notice,
-                  std::function<void(bool on)> autoToggled);
+  // key makes to auto-advance; `textSpeed` characters a second, 0 for whole pages.
+  DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, int textSpeed,
+                  const std::string &notice, std::function<void(bool on)> autoToggled);
   DesktopComforts(const DesktopComforts &) = delete;
   DesktopComforts &operator=(const DesktopComforts &) = delete;
 

@@ -68,10 +68,12 @@ ComfortsMaker Comforts(const Settings &settings, RememberedSettings &remembered,
   const AutoTiming timing{static_cast<uint32_t>(settings.autoDelayMs),
                           static_cast<uint32_t>(settings.autoPerCharMs)};
   const bool autoOn = settings.autoAdvance;
-  return [&remembered, timing, autoOn, notice](ComfortHost &host) {
-    return std::make_unique<DesktopComforts>(host, timing, autoOn, notice, [&remembered](bool on) {
-      remembered.Remember([on](Settings &stored) { stored.autoAdvance = on; });
-    });
+  const int textSpeed = settings.textSpeed;
+  return [&remembered, timing, autoOn, textSpeed, notice](ComfortHost &host) {
+    return std::make_unique<DesktopComforts>(
+        host, timing, autoOn, textSpeed, notice, [&remembered](bool on) {
+          remembered.Remember([on](Settings &stored) { stored.autoAdvance = on; });
+        });
   };
 }
 

@@ -30,6 +30,14 @@ void SetLayoutCell(ScreenLayout &layout, int cellWidth, int lineHeight) {
   layout.lineHeight = lineHeight;
 }
 
+int GlyphXOffset(const ScreenLayout &layout, int column) {
+  return layout.cellWidth * column;
+}
+
+int GlyphYOffset(const ScreenLayout &layout, int line) {
+  return line == 0 ? 1 : layout.lineHeight * line;
+}
+
 RECT LayoutRect(const ScreenLayout &layout) {
   RECT rect;
   SetRect(&rect, layout.rectLeft, layout.rectTop, layout.rectRight, layout.rectBottom);

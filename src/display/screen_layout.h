@@ -28,6 +28,12 @@ void SetLayoutText(ScreenLayout &layout, int x, int y, int fontHeight, int red, 
 void SetLayoutRect(ScreenLayout &layout, int top, int bottom, int right, int left);
 // Called by MakeLayout: the step from one glyph cell to the next, and from line to line.
 void SetLayoutCell(ScreenLayout &layout, int cellWidth, int lineHeight);
+// Called by the message text for each glyph, and by the comforts that find a glyph on the
+// screen: how far right of the text origin the glyph in `column` (from 0) is drawn, and how
+// far below it the glyphs of `line` (from 0). The first line stands a pixel lower than the
+// line step would put it.
+int GlyphXOffset(const ScreenLayout &layout, int column);
+int GlyphYOffset(const ScreenLayout &layout, int line);
 // Called by the layers and ScreenRect: the screen rectangle (left, top, right, bottom) of the
 // layout's rectangle fields.
 RECT LayoutRect(const ScreenLayout &layout);

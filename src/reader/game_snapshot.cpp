@@ -23,6 +23,7 @@ GameView TakeGameView() {
   view.extraItem = game.extraItemEnabled != 0;
   view.pictureOnly = game.pictureOnly != 0;
   view.windowHidden = game.windowHidden != 0;
+  view.skipping = game.skipMode != 0;
   view.scenarioIndex = game.scenarioIndex;
   view.recordIndex = game.recordIndex;
   view.text.assign(game.text, strnlen(game.text, sizeof game.text));

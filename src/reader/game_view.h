@@ -15,6 +15,7 @@ struct GameView {
   bool extraItem = false; // the title's third item can be chosen
   bool pictureOnly = false;
   bool windowHidden = false;
+  bool skipping = false; // the game's own skip, pages going by unread
   int scenarioIndex = 0;
   int recordIndex = 0;
   std::string text; // Shift-JIS, with its markers

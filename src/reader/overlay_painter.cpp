@@ -37,11 +37,12 @@ OverlayPainter::OverlayPainter(std::span<const HelpLine> help)
   pageColour_ =
       static_cast<COLORREF>(layout.textRed | layout.textGreen << 8 | layout.textBlue << 16);
   lineHeight_ = std::max<int>(layout.lineHeight, layout.fontHeight + 4);
+  besideText_ = layout.textX - 4;
 }
 
 bool OverlayPainter::HasAnything(const Reader &reader) {
   return reader.Covering() != Cover::None || reader.ShowsAutoMark() || !reader.Notice().empty() ||
-         reader.PickedAnswer() != 0;
+         reader.PickedAnswer() != 0 || !reader.Reveal().Covered().empty() || reader.Reveal().Mark();
 }
 
 PixelView OverlayPainter::Paint(const PixelView &picture, const Reader &reader) {
@@ -49,6 +50,7 @@ PixelView OverlayPainter::Paint(const PixelView &picture, const Reader &reader) 
       picture.height != kPictureHeight)
     return {nullptr, 0, 0, 0};
   canvas_.Copy(picture);
+  PaintReveal(picture, reader.Reveal());
   if (reader.Covering() == Cover::None)
     PaintPickedAnswer(reader);
   if (reader.Covering() == Cover::Backlog)
@@ -66,6 +68,36 @@ PixelView OverlayPainter::Paint(const PixelView &picture, const Reader &reader) 
 void OverlayPainter::Text(HFONT font, COLORREF colour, int x, int y, const std::string &cp932) {
   canvas_.Text(font, kBlack, x + 1, y + 1, cp932);
   canvas_.Text(font, colour, x, y, cp932);
+}
+
+// The glyphs yet to come are covered by the window as the game drew it beside the text,
+// row by row: its picture without them. A line's cells to come make one run.
+void OverlayPainter::PaintReveal(const PixelView &picture, const TextReveal &reveal) {
+  const std::span<const GlyphCell> covered = reveal.Covered();
+  for (size_t first = 0; first < covered.size();) {
+    size_t last = first;
+    while (last + 1 < covered.size() && covered[last + 1].line == covered[first].line)
+      ++last;
+    const RECT &from = covered[first].area;
+    CoverRows(picture, {from.left, from.top, covered[last].area.right, from.bottom});
+    first = last + 1;
+  }
+  if (const std::optional<GlyphCell> mark = reveal.Mark())
+    PaintPageEnd(*mark);
+}
+
+void OverlayPainter::CoverRows(const PixelView &picture, const RECT &area) {
+  for (LONG y = std::max<LONG>(area.top, 0); y < std::min<LONG>(area.bottom, kPictureHeight); ++y)
+    canvas_.Fill({area.left, y, area.right, y + 1},
+                 picture.pixels[y * picture.pitch + besideText_]);
+}
+
+// A small ▼ in the game's ink, low in the cell after the page's last glyph.
+void OverlayPainter::PaintPageEnd(const GlyphCell &cell) {
+  const std::string mark = "\x81\xa5";
+  const SIZE size = canvas_.Measure(smallFont_, mark);
+  const int x = cell.area.left + (cell.area.right - cell.area.left - size.cx) / 2;
+  Text(smallFont_, pageColour_, x, cell.area.bottom - size.cy - 2, mark);
 }
 
 void OverlayPainter::PaintBacklog(const Reader &reader) {

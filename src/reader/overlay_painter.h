@@ -1,7 +1,7 @@
-// What the comforts draw over the game's picture as presented: the backlog over the
-// darkened picture in the game's font and colours, the help, the answer the reader's
-// arrows picked, the auto-advance mark and a notice. Drawn into a picture of its own,
-// never into the game's surfaces.
+// What the comforts draw over the game's picture as presented: the glyphs of a page yet
+// to come covered and its end mark, the backlog over the darkened picture in the game's
+// font and colours, the help, the answer the reader's arrows picked, the auto-advance
+// mark and a notice. Drawn into a picture of its own, never into the game's surfaces.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,9 @@ public:
 
 private:
   void Text(HFONT font, COLORREF colour, int x, int y, const std::string &cp932);
+  void PaintReveal(const PixelView &picture, const TextReveal &reveal);
+  void CoverRows(const PixelView &picture, const RECT &area);
+  void PaintPageEnd(const GlyphCell &cell);
   void PaintBacklog(const Reader &reader);
   void PaintHelp();
   void PaintPickedAnswer(const Reader &reader);
@@ -39,4 +42,5 @@ private:
   HFONT smallFont_ = nullptr;
   COLORREF pageColour_ = 0;
   int lineHeight_ = 0;
+  int besideText_ = 0; // a column of the message window left of every glyph
 };

@@ -19,6 +19,7 @@ public:
   // One page, as a wheel notch or auto-advance asks.
   void Turn() { pending_ = true; }
   void SetReadOn(bool held) { readOn_ = held; }
+  bool ReadingOn() const { return readOn_; }
   // Nothing held, nothing pending: the focus went, or something covers the game.
   void Stop();
   // A read by the game at `now`: whether Enter is down for it. `stopped` where a held key

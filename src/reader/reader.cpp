@@ -117,6 +117,8 @@ ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
   }
   if (answering && (IsPageKey(input) || input == ReaderInput::WheelDown))
     return input == ReaderInput::WheelDown ? ReaderAction{ReaderAnswer::Take} : TakeAnswer();
+  if (ShowWhole(input, key, now))
+    return {ReaderAnswer::Take};
   if (IsPageKey(input)) {
     if (playing)
       keys_.Press(key, now, last_.stage == 0);
@@ -159,6 +161,23 @@ ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
   default:
     return {ReaderAnswer::Pass};
   }
+}
+
+bool Reader::ShowWhole(ReaderInput input, int key, uint32_t now) {
+  if (!reveal_.Revealing())
+    return false;
+  if (IsPageKey(input)) {
+    // Held, it repeats as on any page.
+    keys_.Press(key, now, false);
+  } else if (input == ReaderInput::Click && !TargetUnderPointer(last_)) {
+    StopAuto();
+  } else if (input != ReaderInput::WheelDown) {
+    // The command bar's buttons do what they do.
+    return false;
+  }
+  reveal_.ShowAll(now);
+  Changed();
+  return true;
 }
 
 void Reader::Pick(int step) {
@@ -302,16 +321,41 @@ std::optional<ReaderAction> Reader::FrameEnded(const GameView &view, uint32_t no
     Changed();
   ChoicePageSeen(view);
   last_ = view;
-  if (auto_.Due(view, cover_ != Cover::None, now))
-    keys_.Turn();
+  ObservePage(view, now);
   Tick(now);
+  // Auto-advance counts from the end of the page's coming.
+  if (auto_.Due(view, cover_ != Cover::None || reveal_.Revealing(), now))
+    keys_.Turn();
   return AnswerDue(view);
+}
+
+void Reader::Presenting(const GameView &view, uint32_t now) {
+  ObservePage(view, now);
+  Tick(now);
+}
+
+// Pages read on with Ctrl or skipped by the game come whole.
+void Reader::ObservePage(const GameView &view, uint32_t now) {
+  reveal_.Observe(view, now, keys_.ReadingOn() || view.skipping);
 }
 
 bool Reader::EnterDown(uint32_t now) {
   // A held key or Ctrl stops at a choice and on a hidden window: only a fresh press acts
   // there.
-  return cover_ == Cover::None && keys_.EnterDown(now, last_.choice || last_.windowHidden);
+  const bool down =
+      cover_ == Cover::None && keys_.EnterDown(now, last_.choice || last_.windowHidden);
+  // A repeat or a notch while the page comes shows it whole; Ctrl reads on.
+  if (down && reveal_.Revealing() && !keys_.ReadingOn()) {
+    reveal_.ShowAll(now);
+    Changed();
+    return false;
+  }
+  return down;
+}
+
+void Reader::SetTextSpeed(int perSecond) {
+  reveal_.SetSpeed(perSecond);
+  Changed();
 }
 
 void Reader::FileOpened(const std::string &utf8Name) {
@@ -333,13 +377,17 @@ void Reader::Notify(const std::string &utf8, uint32_t now) {
 uint32_t Reader::QuietFor(uint32_t now) const {
   if (last_.stage != 0 || auto_.On() || !keys_.Idle() || cover_ != Cover::None)
     return 0;
+  // The next glyph to come, or the page-end mark's next blink.
+  const uint32_t quiet = std::min(kLongestQuietMs, reveal_.NextChangeIn(now));
   if (notice_.empty())
-    return kLongestQuietMs;
+    return quiet;
   const int32_t left = static_cast<int32_t>(noticeUntil_ - now);
-  return static_cast<uint32_t>(std::clamp<int32_t>(left, 0, kLongestQuietMs));
+  return static_cast<uint32_t>(std::clamp<int32_t>(left, 0, static_cast<int32_t>(quiet)));
 }
 
 void Reader::Tick(uint32_t now) {
+  if (reveal_.Update(now))
+    Changed();
   if (!notice_.empty() && static_cast<int32_t>(now - noticeUntil_) >= 0) {
     notice_.clear();
     Changed();

@@ -1,5 +1,6 @@
 // The reader comforts of the desktop: what each key, button and wheel notch means
-// beyond the game's own input, the backlog, auto-advance, the help and a notice. It
+// beyond the game's own input, the backlog, auto-advance, the help, a notice and the
+// text speed. It
 // acts only as a person would, through the Enter level the game reads and the leave
 // question the right button asks, or by holding the game while something covers it.
 #pragma once
@@ -14,6 +15,7 @@
 #include "reader/game_view.h"
 #include "reader/page_keys.h"
 #include "reader/targets.h"
+#include "reader/text_reveal.h"
 
 enum class ReaderInput {
   Enter,
@@ -75,8 +77,13 @@ public:
   // After each frame, with the game as it left it; what the reader does now, if anything
   // (the click that takes the answer Enter asked for, once the game has it under its pointer).
   std::optional<ReaderAction> FrameEnded(const GameView &view, uint32_t now);
+  // A frame about to be shown, with the game as it drew it: a new page comes from the
+  // frame that first shows it.
+  void Presenting(const GameView &view, uint32_t now);
   // A keyboard read by the game: whether Enter is down for it.
   bool EnterDown(uint32_t now);
+  // Characters a second a new page comes at; 0 shows it whole.
+  void SetTextSpeed(int perSecond);
   // A file the game opened (its name in UTF-8): the save file read by a load.
   void FileOpened(const std::string &utf8Name);
   // A question was answered, by a click or a key.
@@ -102,6 +109,7 @@ public:
   const std::vector<std::string> &BacklogLines() const { return lines_; }
   int FirstBacklogLine() const;
   const std::string &Notice() const { return notice_; }
+  const TextReveal &Reveal() const { return reveal_; }
   // Changes with everything drawn over the game.
   uint64_t Revision() const { return revision_; }
 
@@ -109,6 +117,9 @@ private:
   ReaderAnswer HandleCovered(ReaderInput input);
   ReaderAnswer HandleBacklog(ReaderInput input);
   ReaderAction HandlePlay(ReaderInput input, int key, uint32_t now);
+  // A press, a notch or a click on the page while it is coming: shown whole, nothing turned.
+  bool ShowWhole(ReaderInput input, int key, uint32_t now);
+  void ObservePage(const GameView &view, uint32_t now);
   // Arrows and the d-pad: nothing when they mean something else here.
   std::optional<ReaderAction> Navigate(ReaderInput input);
   // Up and down among a choice's answers: the reader's own highlight, the pointer stays.
@@ -128,6 +139,7 @@ private:
   PageKeys keys_;
   AutoAdvance auto_;
   Backlog backlog_;
+  TextReveal reveal_;
   GameView last_;
   Cover cover_ = Cover::None;
   std::vector<std::string> lines_;

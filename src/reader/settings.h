@@ -25,6 +25,7 @@ struct Settings {
   int autoPerCharMs{}; // more for each character of the page
   bool faithful{};     // the original program's input, no comforts
   bool pauseUnfocused{};
+  int textSpeed{}; // characters a second a page comes at; 0: whole at once
 
   bool operator==(const Settings &) const = default;
 };

@@ -17,6 +17,7 @@ const std::vector<SettingRow> &SettingRows() {
       {"auto_per_char_ms", NumberSetting{&Settings::autoPerCharMs, 0, 1000, 60}},
       {"faithful", YesNoSetting{&Settings::faithful, false}},
       {"pause_unfocused", YesNoSetting{&Settings::pauseUnfocused, false}},
+      {"text_speed", NumberSetting{&Settings::textSpeed, 0, 100, 0}, "characters a second; 0: each page whole at once, as the game shows it"},
   };
   // clang-format on
   return rows;

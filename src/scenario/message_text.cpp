@@ -46,18 +46,15 @@ int LayoutMessageText() {
   size_t length = std::strlen(game.text);
   int column = 0;
   int line = 0;
-  int yOffset = 1;
   for (size_t index = 0; index <= length; index += 2, ++column) {
     FillGlyph(index);
     if (GlyphIs(lineBreakMarker)) {
       ConsumeMarker(index);
       ++line;
-      yOffset = layout.lineHeight * line;
       column = 0;
     }
     if (column >= kGlyphsPerLine) {
       ++line;
-      yOffset = layout.lineHeight * line;
       column = 0;
     }
     if (GlyphIs(pictureOnlyMarker)) {
@@ -70,12 +67,10 @@ int LayoutMessageText() {
       game.choiceMode = 1;
       game.skipMode = 0;
       ++line;
-      yOffset = layout.lineHeight * line;
       column = 0;
     }
-    int xOffset = layout.cellWidth * column;
     if (game.stage == 0)
-      DrawGlyph(xOffset, yOffset);
+      DrawGlyph(GlyphXOffset(layout, column), GlyphYOffset(layout, line));
   }
   return 1;
 }

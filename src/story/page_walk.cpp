@@ -46,7 +46,7 @@ PageMarks WalkPage(std::string_view text, const std::function<void(const PageGly
       column = 0;
     }
     if (!cell.empty())
-      glyph({cell, line, piece});
+      glyph({cell, line, piece, column});
   }
   return marks;
 }

@@ -12,6 +12,7 @@ struct PageGlyph {
   std::string_view bytes; // two bytes, or the one before the end
   int line;               // from 0, as the window lays the page out
   int piece;              // from 0: the lines the markers make, wraps not counted
+  int column;             // from 0, the glyph's cell on its line
 };
 
 struct PageMarks {

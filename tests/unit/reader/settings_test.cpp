@@ -113,7 +113,9 @@ TEST(SettingsText, WritesTheDefaultsAsPlayersFilesHoldThem) {
             "auto_delay_ms = 1500\n"
             "auto_per_char_ms = 60\n"
             "faithful = no\n"
-            "pause_unfocused = no\n");
+            "pause_unfocused = no\n"
+            "# characters a second; 0: each page whole at once, as the game shows it\n"
+            "text_speed = 0\n");
 }
 
 template <class... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };

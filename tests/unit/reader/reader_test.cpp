@@ -469,3 +469,91 @@ TEST_F(ReaderTest, AStoryWithoutTextHasNoBacklog) {
 }
 
 } // namespace
+
+// Text speed: while a page comes, a press, a notch or a click on the page shows it whole
+// and turns nothing; the next one turns it.
+TEST_F(ReaderTest, APressWhileAPageComesShowsItWholeAndTurnsNothing) {
+  const struct {
+    ReaderInput input;
+    ReaderAnswer turning; // what the press after it is
+  } cases[] = {
+      {ReaderInput::Enter, ReaderAnswer::Take},     {ReaderInput::Space, ReaderAnswer::Take},
+      {ReaderInput::PageDown, ReaderAnswer::Take},  {ReaderInput::Down, ReaderAnswer::Take},
+      {ReaderInput::WheelDown, ReaderAnswer::Take}, {ReaderInput::Click, ReaderAnswer::Pass},
+  };
+  const GameView page = Page(1, "あいうえお");
+  for (const auto &c : cases) {
+    reader = Reader();
+    reader.SetTextSpeed(10);
+    Frame(page);
+    ASSERT_TRUE(reader.Reveal().Revealing());
+    const uint64_t before = reader.Revision();
+    EXPECT_EQ(Do(c.input, 4), ReaderAnswer::Take);
+    Do(ReaderInput::KeyUp, 4);
+    EXPECT_FALSE(reader.Reveal().Revealing());
+    EXPECT_TRUE(reader.Reveal().Covered().empty());
+    EXPECT_NE(reader.Revision(), before) << "drawn again whole";
+    for (int i = 0; i < 40; ++i)
+      ASSERT_FALSE(Frame(page)) << "turned";
+    EXPECT_EQ(Do(c.input, 4), c.turning);
+    Do(ReaderInput::KeyUp, 4);
+    EXPECT_EQ(Frame(page), c.turning == ReaderAnswer::Take);
+  }
+}
+
+// The command bar's buttons act while a page comes; a key held on repeats as on any page.
+TEST_F(ReaderTest, WhileAPageComesTheBarsButtonsActAndAHeldKeyRepeats) {
+  reader.SetTextSpeed(10);
+  GameView overHide = Page(1, "あいうえおかきくけこ");
+  const Target hide = HideButtonTarget();
+  overHide.mouseX = hide.x;
+  overHide.mouseY = hide.y;
+  Frame(overHide);
+  EXPECT_EQ(Do(ReaderInput::Click), ReaderAnswer::Pass);
+  EXPECT_TRUE(reader.Reveal().Revealing());
+
+  const GameView page = Page(2, "あいうえおかきくけこ");
+  Frame(page);
+  Do(ReaderInput::Enter, 4);
+  int turns = 0;
+  for (int i = 0; i < 60; ++i)
+    turns += Frame(page);
+  EXPECT_GT(turns, 0) << "held past the repeat delay, it turns";
+}
+
+// Pages read on with Ctrl, or skipped by the game, come whole.
+TEST_F(ReaderTest, PagesGoingByUnreadComeWhole) {
+  reader.SetTextSpeed(10);
+  Do(ReaderInput::CtrlDown);
+  EXPECT_TRUE(Frame(Page(1, "あいうえお")));
+  EXPECT_FALSE(reader.Reveal().Revealing());
+  Do(ReaderInput::CtrlUp);
+  GameView skipping = Page(2, "かきくけこ");
+  skipping.skipping = true;
+  Frame(skipping);
+  EXPECT_FALSE(reader.Reveal().Revealing());
+}
+
+TEST_F(ReaderTest, AutoAdvanceCountsFromTheEndOfThePagesComing) {
+  reader = Reader({500, 0}, true);
+  reader.SetTextSpeed(10);
+  const GameView page = Page(1, "あいうえお"); // whole 400 ms after it shows
+  const uint32_t start = now;
+  while (!Frame(page))
+    ASSERT_LT(now - start, 5000u);
+  EXPECT_GE(now - 16 - start, 900u);
+  EXPECT_LT(now - 16 - start, 900u + 40);
+}
+
+// A page coming wakes the desktop for its next glyph; a whole one sleeps between the
+// page-end mark's blinks.
+TEST_F(ReaderTest, APageComingKeepsTheFramesGoingAWholeOneSleeps) {
+  reader.SetTextSpeed(10);
+  const uint32_t start = now;
+  Frame(Page(1, "あいう"));
+  EXPECT_EQ(reader.QuietFor(now), start + 100 - now);
+  reader.Tick(start + 250);
+  EXPECT_EQ(reader.QuietFor(start + 250), 450u) << "the mark lit at 200 ms goes dark at 700";
+  reader.SetTextSpeed(0);
+  EXPECT_EQ(reader.QuietFor(start + 250), Reader::kLongestQuietMs);
+}

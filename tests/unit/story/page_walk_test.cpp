@@ -33,6 +33,16 @@ TEST(StoryPageWalk, AMarkerRightAfterAnotherIsAGlyph) {
   EXPECT_EQ(Walked("＠＊"), std::vector<std::string>{"0.0:＊"});
 }
 
+TEST(StoryPageWalk, TellsEachGlyphsCellOnItsLine) {
+  const std::string full = "あいうえおかきくけこさしすせそたちつてとなにぬね";
+  std::vector<int> columns;
+  WalkPage(Sjis("一＊＊二" + full + "の"),
+           [&](const PageGlyph &glyph) { columns.push_back(glyph.column); });
+  ASSERT_EQ(columns.size(), 28u);
+  EXPECT_EQ((std::vector<int>{columns[0], columns[1], columns[2], columns[24], columns[25]}),
+            (std::vector<int>{0, 0, 1, 23, 0}));
+}
+
 TEST(StoryPageWalk, TellsTheMarkersTakenUp) {
   const PageMarks marks = WalkPage(Sjis("＠絵＾答"), [](const PageGlyph &) {});
   EXPECT_TRUE(marks.pictureOnly);

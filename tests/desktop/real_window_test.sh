@@ -10,8 +10,9 @@
 # click on a menu item; the volume keys remembered across a restart; and the bad cases:
 # title music the synth cannot time, no display, a directory that is not a story, no
 # sound device, a story without its pictures, SIGTERM in a storm of boxes, a display
-# smaller than the game. The window's pictures are compared with what the scripted
-# runner draws for the same input.
+# smaller than the game; text speed 10: a page coming glyph by glyph, whole after 3 s or
+# on one press that turns nothing, its end mark, and none of it in faithful play. The
+# window's pictures are compared with what the scripted runner draws for the same input.
 #
 # usage: real_window_test.sh VNPLAYER STORY_DIR ARTIFACT_DIR
 # Exits 77 (skipped) when Xvfb, xdotool, xlogo, python3 or ImageMagick is missing.
@@ -219,10 +220,11 @@ fraction() {
     -format '%[fx:mean]' info:
 }
 
-# reference NAME SCRIPT_LINES: the scripted runner's front surface for the same input.
+# reference NAME SCRIPT_LINES [STORY_DIR]: the scripted runner's front surface for the
+# same input.
 reference() {
   printf '%s\n' "$2" "shot $work/$1.png" >"$work/$1.script"
-  cp -r "$story" "$work/$1.story"
+  cp -r "${3:-$story}" "$work/$1.story"
   (cd "$work" && "$vnplayer" --headless --script "$work/$1.script" "$work/$1.story" >/dev/null)
 }
 
@@ -712,6 +714,118 @@ status=$?
 [ "$status" = 0 ] || fail "SIGTERM gave exit status $status; $(said small)"
 [ "$(grep -c "silent" "$out/small.stderr")" = 1 ] && ! grep -q "^ALSA lib" "$out/small.stderr" ||
   fail "no sound device: $(cat "$out/small.stderr")"
+
+# cell_ink FILE X Y WIDTH: the share of the game's light ink in a line's cells from (X, Y).
+cell_ink() {
+  convert "$1" -crop "${4}x25+$2+$3" +repage -colorspace Gray -fx 'p>0.8' -format '%[fx:mean]' info:
+}
+
+# unmarked FILE X Y: FILE with the glyph cell at (X, Y) blacked out, as FILE.unmarked.png.
+unmarked() {
+  convert "$1" -fill black -draw "rectangle $2,$3 $(($2 + 25)),$(($3 + 25))" "$1.unmarked.png"
+}
+
+# same_but_mark SHOT REFERENCE X Y: the same picture but for the page-end mark's cell.
+same_but_mark() {
+  unmarked "$1" "$3" "$4"
+  unmarked "$2" "$3" "$4"
+  [ "$(difference "$1.unmarked.png" "$2.unmarked.png")" = 0 ]
+}
+
+# --- Text speed 10: a short page comes glyph by glyph and is whole after 3 s, its end
+# mark after it; one press while the next page comes shows it whole and turns nothing ---
+text_speed() {
+  start_display 1024x768
+  cp -r "$story" "$work/slow"
+  { printf '%s\n' '七月の終わり、＊僕は帰ってきた。' '  bmp\sky.bmp 0 0 0 0 0 E E midi\natsu.mid 0'
+    iconv -f CP932 -t UTF-8 "$story/txt/scn01.txt" | tail -n +3; } |
+    iconv -f UTF-8 -t CP932 >"$work/slow/txt/scn01.txt"
+  reference slow1 "move 400 378
+frames 5
+click
+wait 3000" "$work/slow"
+  reference slow2 "move 400 378
+frames 5
+click
+wait 3000
+press enter
+wait 6000" "$work/slow"
+  mkdir -p "$XDG_CONFIG_HOME/vnplayer"
+  printf 'text_speed = 10\n' >"$XDG_CONFIG_HOME/vnplayer/settings.conf"
+  start_game slow "$work/slow" SDL_AUDIODRIVER=dummy
+  find_window || no_window appeared slow
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 400 378
+  wait_still slow-title || fail "text speed: the title did not settle"
+  xdotool click 1
+  # The page has appeared with its first glyph.
+  for _ in $(seq 100); do
+    shot "$work/slow-now.png"
+    [ "$(cell_ink "$work/slow-now.png" 78 441 26)" != 0 ] && break
+    sleep 0.05
+  done
+  sleep 0.3
+  shot "$out/slow-part.png"
+  first=$(cell_ink "$out/slow-part.png" 78 441 52)
+  last=$(cell_ink "$out/slow-part.png" 234 467 52)
+  awk "BEGIN { exit !($first > 0.02 && $last == 0) }" ||
+    fail "text speed: 0.3 s after the page appeared it is not partly there (ink $first, at its end $last)"
+  sleep 2.7
+  shot "$out/slow-whole.png"
+  # The mark follows the page's last glyph, in line 2's cell 9.
+  same_but_mark "$out/slow-whole.png" "$work/slow1.png" 286 467 ||
+    fail "text speed: after 3 s the page is not the runner's whole page"
+
+  xdotool key Return
+  for _ in $(seq 100); do
+    shot "$work/slow-now.png"
+    [ "$(difference "$out/slow-whole.png" "$work/slow-now.png")" -gt 2000 ] &&
+      [ "$(cell_ink "$work/slow-now.png" 78 441 78)" != 0 ] && break
+    sleep 0.05
+  done
+  cp "$work/slow-now.png" "$out/slow-next.png"
+  [ "$(cell_ink "$out/slow-next.png" 416 492 52)" = 0 ] || fail "text speed: the next page came whole"
+  xdotool key Return
+  sleep 0.5
+  shot "$out/slow-pressed.png"
+  same_but_mark "$out/slow-pressed.png" "$work/slow2.png" 468 492 ||
+    fail "text speed: one press did not show the coming page whole"
+  sleep 1
+  shot "$out/slow-after.png"
+  same_but_mark "$out/slow-after.png" "$work/slow2.png" 468 492 ||
+    fail "text speed: the press that showed the page whole turned it"
+  # The page-end mark blinks: within a second, a picture with it.
+  marked=no
+  for _ in $(seq 12); do
+    shot "$out/slow-mark.png"
+    if [ "$(difference "$out/slow-mark.png" "$work/slow2.png")" != 0 ] &&
+      same_but_mark "$out/slow-mark.png" "$work/slow2.png" 468 492; then
+      marked=yes
+      break
+    fi
+    sleep 0.1
+  done
+  [ "$marked" = yes ] || fail "text speed: no page-end mark after the whole page"
+  kill -TERM "$game_pid"
+  wait_game
+
+  # In faithful play the page is there whole at once, with no mark.
+  game_options=--faithful
+  start_game slow-faithful "$work/slow" SDL_AUDIODRIVER=dummy
+  game_options=
+  find_window || no_window appeared slow-faithful
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 400 378
+  wait_still slow-faithful-title || fail "text speed, faithful: the title did not settle"
+  xdotool click 1
+  wait_still slow-faithful "$out/slow-faithful-title.png" || fail "text speed, faithful: no page"
+  [ "$(difference "$out/slow-faithful.png" "$work/slow1.png")" = 0 ] ||
+    fail "text speed, faithful: the page is not the runner's"
+  kill -TERM "$game_pid"
+  wait_game
+  rm -f "$XDG_CONFIG_HOME/vnplayer/settings.conf"
+}
+text_speed
 
 [ "$failures" = 0 ] || exit 1
 echo "the desktop build works in a real window"

@@ -3,7 +3,8 @@
 # by the whole process (all its threads) over SECONDS, after the screen has settled,
 # for the still title and a still page, each with music and without (a copy of the
 # story whose music is "E" everywhere and whose title has none), and for a page that
-# keeps changing (skip mode over pages that each wipe to a new background). Also
+# keeps changing (skip mode over pages that each wipe to a new background), and for a
+# page that came at text speed 80 and now waits whole, its end mark blinking. Also
 # prints what the X server used meanwhile.
 #
 # usage: bench/desktop_cpu.sh [VNPLAYER] [STORY_DIR] [SECONDS]
@@ -28,10 +29,10 @@ wipe_story() {
   done | iconv -f UTF-8 -t CP932 >"$1/txt/scn01.txt"
 }
 
-# measure NAME DIR PAGE: the game's share of a core and the X server's, on the title
-# or, with PAGE "page", on the first page; "wipe" also turns skip mode on.
+# measure NAME DIR PAGE [VAR=VALUE...]: the game's share of a core and the X server's,
+# on the title or, with PAGE "page", on the first page; "wipe" also turns skip mode on.
 measure() {
-  start_game "$2"
+  start_game "$2" "${@:4}"
   find_window || exit 1
   xdotool mousemove --window "$window" 20 20
   sleep 1
@@ -61,3 +62,6 @@ measure "title, no music" "$silent" title
 measure "page, music" "$music" page
 measure "page, no music" "$silent" page
 measure "wipe after wipe" "$wipes" wipe
+mkdir -p "$work/slow/vnplayer"
+printf 'text_speed = 80\nfullscreen = no\n' >"$work/slow/vnplayer/settings.conf"
+measure "page, text speed 80" "$silent" page XDG_CONFIG_HOME="$work/slow"

@@ -1,5 +1,6 @@
 // What the reader's overlays cost a presented frame: the auto-advance mark drawn over
-// every frame while it is on, and the backlog drawn once for each scroll.
+// every frame while it is on, the backlog drawn once for each scroll, and a page coming
+// at a text speed: its cover drawn over a frame, and the reader's look at each frame.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -43,5 +44,43 @@ void BacklogOfTwoHundredPages(benchmark::State &state) {
   Paint(state, true);
 }
 BENCHMARK(BacklogOfTwoHundredPages)->Unit(benchmark::kMicrosecond);
+
+// Four full lines, "あ" to "ん" and round again.
+GameView LongPage() {
+  GameView view = PageView(1);
+  view.text.clear();
+  for (int glyph = 0; glyph < 96; ++glyph) {
+    view.text += '\x82';
+    view.text += static_cast<char>(0xa0 + glyph % 80);
+  }
+  return view;
+}
+
+// Half of the page shown: two lines and a half to cover, row by row.
+void RevealOverAFrame(benchmark::State &state) {
+  std::vector<uint16_t> picture(800 * 600, 0x4208);
+  const PixelView view{picture.data(), 800, 600, 800};
+  Reader reader;
+  reader.SetTextSpeed(10);
+  reader.Presenting(LongPage(), 0);
+  reader.Tick(4000);
+  OverlayPainter painter({});
+  for (auto _ : state)
+    benchmark::DoNotOptimize(painter.Paint(view, reader).pixels);
+}
+BENCHMARK(RevealOverAFrame)->Unit(benchmark::kMicrosecond);
+
+// What the reader does with each frame of a page coming before it is shown.
+void RevealLookAtAFrame(benchmark::State &state) {
+  Reader reader;
+  reader.SetTextSpeed(10);
+  const GameView page = LongPage();
+  uint32_t frame = 0;
+  for (auto _ : state) {
+    reader.Presenting(page, 4000 + frame++ % 16);
+    benchmark::DoNotOptimize(reader.Revision());
+  }
+}
+BENCHMARK(RevealLookAtAFrame);
 
 } // namespace

@@ -786,10 +786,14 @@ wait 6000" "$work/slow"
   cp "$work/slow-now.png" "$out/slow-next.png"
   [ "$(cell_ink "$out/slow-next.png" 416 492 52)" = 0 ] || fail "text speed: the next page came whole"
   xdotool key Return
-  sleep 0.5
-  shot "$out/slow-pressed.png"
-  same_but_mark "$out/slow-pressed.png" "$work/slow2.png" 468 492 ||
-    fail "text speed: one press did not show the coming page whole"
+  # Well before the page would be whole by itself, 4.4 s after it appeared.
+  whole=no
+  for _ in $(seq 15); do
+    shot "$out/slow-pressed.png"
+    same_but_mark "$out/slow-pressed.png" "$work/slow2.png" 468 492 && whole=yes && break
+    sleep 0.1
+  done
+  [ "$whole" = yes ] || fail "text speed: one press did not show the coming page whole"
   sleep 1
   shot "$out/slow-after.png"
   same_but_mark "$out/slow-after.png" "$work/slow2.png" 468 492 ||

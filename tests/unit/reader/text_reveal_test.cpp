@@ -22,8 +22,11 @@ std::string Cell(const GlyphCell &cell) {
 // The cells still covered as "line.column", in reading order.
 std::string Covered(const TextReveal &reveal) {
   std::string cells;
-  for (const GlyphCell &cell : reveal.Covered())
-    cells += (cells.empty() ? "" : " ") + Cell(cell);
+  for (const GlyphCell &cell : reveal.Covered()) {
+    if (!cells.empty())
+      cells += ' ';
+    cells += Cell(cell);
+  }
   return cells;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/screen_layout.h"
+#include "scenario/message_text.h"
 #include "story/page_walk.h"
 
 namespace {
@@ -38,5 +39,7 @@ std::vector<GlyphCell> GlyphCells(std::string_view text) {
 }
 
 GlyphCell CellAfter(const GlyphCell &cell) {
+  if (cell.column + 1 >= kGlyphsPerLine)
+    return CellAt(MakeLayout(), cell.line + 1, 0);
   return CellAt(MakeLayout(), cell.line, cell.column + 1);
 }

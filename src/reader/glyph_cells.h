@@ -15,5 +15,6 @@ struct GlyphCell {
 
 // In reading order, markers left out.
 std::vector<GlyphCell> GlyphCells(std::string_view text);
-// The cell in `cell`'s line just after it.
+// Where a glyph after `cell` would go: the next cell of its line, or the next line's
+// first when the line is full.
 GlyphCell CellAfter(const GlyphCell &cell);

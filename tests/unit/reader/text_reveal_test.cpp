@@ -58,7 +58,7 @@ TEST(TextReveal, CoversTheGlyphsYetToComeInReadingOrder) {
       {"一＊＊二", 10, 100, "1.1", ""}, // a marker right after another is a glyph
       {kFullLine + "の", 100, 230, "1.0", ""},
       {kFullLine + "の", 100, 240, "", "1.1"},
-      {kFullLine, 100, 230, "", "0.24"},
+      {kFullLine, 100, 230, "", "1.0"}, // not on the window's edge
       {"あ", 10, 0, "", "0.1"},
       {"あいう", 0, 0, "", ""}, // instant: the game's own look
       {"", 10, 0, "", ""},

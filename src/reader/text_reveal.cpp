@@ -13,6 +13,8 @@ bool Readable(const GameView &view) {
 } // namespace
 
 void TextReveal::SetSpeed(int glyphsPerSecond) {
+  if (std::max(0, glyphsPerSecond) == speed_)
+    return;
   speed_ = std::max(0, glyphsPerSecond);
   active_ = active_ && speed_ > 0;
   shown_ = cells_.size();

@@ -18,7 +18,7 @@ public:
   static constexpr uint32_t kBlinkMs = 500;
   static constexpr uint32_t kNoChange = UINT32_MAX;
 
-  // Glyphs a second; 0 shows each page whole. The page being read is shown whole.
+  // Glyphs a second; 0 shows each page whole. A new speed shows the page being read whole.
   void SetSpeed(int glyphsPerSecond);
   // After a frame, or as it is about to be shown: a page that newly stands readable starts
   // coming at `now`, or is shown whole at once with `whole` (pages going by unread).

@@ -131,7 +131,8 @@ TEST(TextReveal, PagesGoingByUnreadAndAPressComeWhole) {
   next.recordIndex = 2;
   reveal.Observe(next, 2000, false);
   reveal.Update(2050);
-  EXPECT_TRUE(reveal.Revealing());
+  reveal.SetSpeed(10);
+  EXPECT_TRUE(reveal.Revealing()) << "the same speed again changes nothing";
   reveal.ShowAll(2050);
   EXPECT_FALSE(reveal.Revealing());
   EXPECT_EQ(Mark(reveal), "0.3");

@@ -27,7 +27,7 @@ void PageKeys::Stop() {
   held_ = kNone;
 }
 
-bool PageKeys::EnterDown(uint32_t now, bool stopped) {
+bool PageKeys::EnterDown(uint32_t now, bool stopped, bool readOnStopped) {
   if (stopped)
     held_ = kNone;
   if (held_ != kNone && Reached(now, nextRepeat_)) {
@@ -37,7 +37,7 @@ bool PageKeys::EnterDown(uint32_t now, bool stopped) {
     if (Reached(now, nextRepeat_))
       nextRepeat_ = now + kRepeatInterval;
   }
-  const bool down = pending_ || (readOn_ && !stopped);
+  const bool down = pending_ || (readOn_ && !stopped && !readOnStopped);
   pending_ = false;
   return down;
 }

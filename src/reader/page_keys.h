@@ -23,9 +23,10 @@ public:
   // Nothing held, nothing pending: the focus went, or something covers the game.
   void Stop();
   // A read by the game at `now`: whether Enter is down for it. `stopped` where a held key
-  // is to act no more (a choice): its hold ends and Ctrl keeps nothing down; a press not
-  // yet read still counts.
-  bool EnterDown(uint32_t now, bool stopped = false);
+  // is to act no more (a choice): its hold ends and Ctrl keeps nothing down;
+  // `readOnStopped` where Ctrl alone keeps nothing down (a page not read before). A press
+  // not yet read still counts.
+  bool EnterDown(uint32_t now, bool stopped = false, bool readOnStopped = false);
   // Nothing held, pending or kept down: no read to come would find Enter down.
   bool Idle() const { return !pending_ && !readOn_ && held_ == kNone; }
 

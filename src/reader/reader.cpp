@@ -237,6 +237,17 @@ ReaderAction Reader::HideOrShow() const {
   return {ReaderAnswer::ClickAt, hide.x, hide.y};
 }
 
+// A click stops the game's skip. In a transition it does nothing more; on a still page it
+// would turn the page too, so it goes to 隠 instead, and a second click shows the window
+// again. A picture-only page has no 隠: there the click stops the skip a page on, as a
+// person's would.
+ReaderAction Reader::StopSkip(const GameView &view) const {
+  if (view.stage != 0 || view.pictureOnly)
+    return {ReaderAnswer::Click};
+  const Target hide = HideButtonTarget();
+  return {ReaderAnswer::TwoClicksAt, hide.x, hide.y};
+}
+
 // Left and right always; up and down on the title, where they turn no page and open no
 // backlog.
 std::optional<ReaderAction> Reader::Navigate(ReaderInput input) {
@@ -326,6 +337,8 @@ std::optional<ReaderAction> Reader::FrameEnded(const GameView &view, uint32_t no
   // Auto-advance counts from the end of the page's coming.
   if (auto_.Due(view, cover_ != Cover::None || reveal_.Revealing(), now))
     keys_.Turn();
+  if (reading_.SkipToStop(view))
+    return StopSkip(view);
   return AnswerDue(view);
 }
 
@@ -334,18 +347,21 @@ void Reader::Presenting(const GameView &view, uint32_t now) {
   Tick(now);
 }
 
-// Pages read on with Ctrl or skipped by the game come whole.
+// Pages read on with Ctrl or skipped by the game come whole; one not read before, where
+// they stop, comes as any.
 void Reader::ObservePage(const GameView &view, uint32_t now) {
-  reveal_.Observe(view, now, keys_.ReadingOn() || view.skipping);
+  reading_.Observe(view);
+  reveal_.Observe(view, now, (keys_.ReadingOn() || view.skipping) && !reading_.StopsHere());
 }
 
 bool Reader::EnterDown(uint32_t now) {
   // A held key or Ctrl stops at a choice and on a hidden window: only a fresh press acts
-  // there.
-  const bool down =
-      cover_ == Cover::None && keys_.EnterDown(now, last_.choice || last_.windowHidden);
-  // A repeat or a notch while the page comes shows it whole; Ctrl reads on.
-  if (down && reveal_.Revealing() && !keys_.ReadingOn()) {
+  // there. Ctrl stops on a page not read before too.
+  const bool stopped = last_.choice || last_.windowHidden;
+  const bool down = cover_ == Cover::None && keys_.EnterDown(now, stopped, reading_.StopsHere());
+  // A repeat or a notch while the page comes shows it whole; Ctrl reads on, where it may.
+  const bool readsOn = keys_.ReadingOn() && !reading_.StopsHere();
+  if (down && reveal_.Revealing() && !readsOn) {
     reveal_.ShowAll(now);
     Changed();
     return false;

@@ -14,6 +14,7 @@
 #include "reader/backlog.h"
 #include "reader/game_view.h"
 #include "reader/page_keys.h"
+#include "reader/read_tracker.h"
 #include "reader/targets.h"
 #include "reader/text_reveal.h"
 
@@ -51,6 +52,7 @@ enum class ReaderAnswer {
   Click,       // taken; a click where the pointer is
   PointGame,   // taken; the game alone hears of the pointer at (x, y), the system's stays
   ClickAt,     // a click at (x, y), then the game hears of the system's pointer again
+  TwoClicksAt, // two clicks at (x, y), then the game hears of the system's pointer again
 };
 
 struct ReaderAction {
@@ -105,6 +107,8 @@ public:
   // Auto turns pages only in a game: the title shows no mark, even with auto remembered.
   bool ShowsAutoMark() const { return auto_.On() && last_.inGame; }
   const Backlog &PagesRead() const { return backlog_; }
+  // The pages read in this story, across runs.
+  ReadTracker &Reading() { return reading_; }
   // The backlog's lines as open, and the first of them shown.
   const std::vector<std::string> &BacklogLines() const { return lines_; }
   int FirstBacklogLine() const;
@@ -128,6 +132,7 @@ private:
   ReaderAction TakeAnswer();
   std::optional<ReaderAction> AnswerDue(const GameView &view);
   ReaderAction HideOrShow() const;
+  ReaderAction StopSkip(const GameView &view) const;
   void ChoicePageSeen(const GameView &view);
   void StopAuto();
   // Enter: a click on a title item, or on the button the arrows went to.
@@ -140,6 +145,7 @@ private:
   AutoAdvance auto_;
   Backlog backlog_;
   TextReveal reveal_;
+  ReadTracker reading_;
   GameView last_;
   Cover cover_ = Cover::None;
   std::vector<std::string> lines_;

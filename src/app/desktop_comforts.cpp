@@ -2,18 +2,24 @@
 
 #include "app/desktop_keys.h"
 #include "app/reader_input.h"
+#include "platform/console/say_to_user.h"
 #include "platform/dinput.h"
 #include "platform/win32.h"
 #include "reader/game_snapshot.h"
 
 DesktopComforts::DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, int textSpeed,
                                  const std::string &notice,
-                                 std::function<void(bool on)> autoToggled)
+                                 std::function<void(bool on)> autoToggled, bool skipUnread)
     : host_(host), reader_(timing, autoOn), autoToggled_(std::move(autoToggled)),
-      painter_(DesktopHelp()) {
+      painter_(DesktopHelp()), readMemory_([](const std::string &message) { SayToUser(message); }) {
   reader_.SetTextSpeed(textSpeed);
   if (!notice.empty())
     reader_.Notify(notice, SDL_GetTicks());
+  reader_.Reading().Remember(readMemory_.Read(), skipUnread);
+}
+
+DesktopComforts::~DesktopComforts() {
+  readMemory_.Write(reader_.Reading().Memory());
 }
 
 bool DesktopComforts::TakeEvent(const SDL_Event &event) {
@@ -52,6 +58,12 @@ bool DesktopComforts::Act(const ReaderAction &action) {
     host_.PostToGame(WM_LBUTTONDOWN, action.x, action.y);
     host_.PointerBack();
     return true;
+  case ReaderAnswer::TwoClicksAt:
+    host_.PostToGame(WM_MOUSEMOVE, action.x, action.y);
+    host_.PostToGame(WM_LBUTTONDOWN, action.x, action.y);
+    host_.PostToGame(WM_LBUTTONDOWN, action.x, action.y);
+    host_.PointerBack();
+    return true;
   }
   return false;
 }
@@ -65,6 +77,7 @@ void DesktopComforts::FrameEnded() {
   gameStill_ = watch_.Look();
   if (const std::optional<ReaderAction> action = reader_.FrameEnded(TakeGameView(), SDL_GetTicks()))
     Act(*action);
+  readMemory_.Keep(reader_.Reading().Memory(), SDL_GetTicks());
 }
 
 void DesktopComforts::Notify(const std::string &utf8) {

@@ -6,14 +6,19 @@
 #include "platform/sdl/desktop_hooks.h"
 #include "reader/game_snapshot.h"
 #include "reader/overlay_painter.h"
+#include "reader/read_memory_file.h"
 #include "reader/reader.h"
 
 class DesktopComforts : public ComfortHooks {
 public:
   // `notice`, when there is one, is shown first; `autoToggled` hears of each change the A
-  // key makes to auto-advance; `textSpeed` characters a second, 0 for whole pages.
+  // key makes to auto-advance; `textSpeed` characters a second, 0 for whole pages;
+  // `skipUnread`: reading on does not stop at unread pages.
   DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, int textSpeed,
-                  const std::string &notice, std::function<void(bool on)> autoToggled);
+                  const std::string &notice, std::function<void(bool on)> autoToggled,
+                  bool skipUnread);
+  // The pages read are written on leaving.
+  ~DesktopComforts() override;
   DesktopComforts(const DesktopComforts &) = delete;
   DesktopComforts &operator=(const DesktopComforts &) = delete;
 
@@ -37,6 +42,7 @@ private:
   std::function<void(bool on)> autoToggled_;
   OverlayPainter painter_;
   uint64_t drawn_ = 0; // the reader's revision last drawn
+  ReadMemoryFile readMemory_;
   GameStateWatch watch_;
   bool gameStill_ = false; // the last frame changed nothing of the game
 };

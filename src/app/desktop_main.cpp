@@ -69,11 +69,14 @@ ComfortsMaker Comforts(const Settings &settings, RememberedSettings &remembered,
                           static_cast<uint32_t>(settings.autoPerCharMs)};
   const bool autoOn = settings.autoAdvance;
   const int textSpeed = settings.textSpeed;
-  return [&remembered, timing, autoOn, textSpeed, notice](ComfortHost &host) {
+  const bool skipUnread = settings.skipUnread;
+  return [&remembered, timing, autoOn, textSpeed, notice, skipUnread](ComfortHost &host) {
     return std::make_unique<DesktopComforts>(
-        host, timing, autoOn, textSpeed, notice, [&remembered](bool on) {
+        host, timing, autoOn, textSpeed, notice,
+        [&remembered](bool on) {
           remembered.Remember([on](Settings &stored) { stored.autoAdvance = on; });
-        });
+        },
+        skipUnread);
   };
 }
 

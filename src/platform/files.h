@@ -130,6 +130,10 @@ FILE *OpenGameFile(const char *name, const char *mode, size_t maxBytes = kMaxSce
 // Called by the loaders of pictures and music: the whole file, or nothing.
 std::optional<std::string> ReadGameFile(const char *name, size_t maxBytes);
 
+// Called by the comforts: `bytes` as the whole of the game file `name` (a `save\` name),
+// replacing it as a save replaces save.txt; false when it could not be written.
+bool WriteGameFile(const char *name, std::string_view bytes);
+
 // Called by tests and the runner: the game's streams opened and not yet closed.
 int OpenGameFileCount();
 // Called by main once the program has ended: closes the streams the game left open (the

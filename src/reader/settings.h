@@ -25,7 +25,8 @@ struct Settings {
   int autoPerCharMs{}; // more for each character of the page
   bool faithful{};     // the original program's input, no comforts
   bool pauseUnfocused{};
-  int textSpeed{}; // characters a second a page comes at; 0: whole at once
+  int textSpeed{};   // characters a second a page comes at; 0: whole at once
+  bool skipUnread{}; // Ctrl and 早送 read on over pages not read before too
 
   bool operator==(const Settings &) const = default;
 };

@@ -18,6 +18,7 @@ const std::vector<SettingRow> &SettingRows() {
       {"faithful", YesNoSetting{&Settings::faithful, false}},
       {"pause_unfocused", YesNoSetting{&Settings::pauseUnfocused, false}},
       {"text_speed", NumberSetting{&Settings::textSpeed, 0, 100, 0}, "characters a second; 0: each page whole at once, as the game shows it"},
+      {"skip_unread", YesNoSetting{&Settings::skipUnread, false}, "no: Ctrl and the skip button stop at the first page not read before"},
   };
   // clang-format on
   return rows;

@@ -490,6 +490,17 @@ std::optional<std::string> ReadGameFile(const char *name, size_t maxBytes) {
   return bytes;
 }
 
+bool WriteGameFile(const char *name, std::string_view bytes) {
+  const std::optional<std::string> path = MapGamePath(name);
+  if (path)
+    RemoveLeftTemporariesOnce(*path);
+  FILE *stream = path ? OpenAtomicWrite(*path) : nullptr;
+  if (!stream)
+    return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+  return std::fclose(stream) == 0 && written;
+}
+
 int OpenGameFileCount() {
   return static_cast<int>(OpenStreams().size());
 }

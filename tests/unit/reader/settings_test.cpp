@@ -115,7 +115,9 @@ TEST(SettingsText, WritesTheDefaultsAsPlayersFilesHoldThem) {
             "faithful = no\n"
             "pause_unfocused = no\n"
             "# characters a second; 0: each page whole at once, as the game shows it\n"
-            "text_speed = 0\n");
+            "text_speed = 0\n"
+            "# no: Ctrl and the skip button stop at the first page not read before\n"
+            "skip_unread = no\n");
 }
 
 template <class... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };

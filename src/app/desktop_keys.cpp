@@ -8,7 +8,7 @@ namespace {
 constexpr HelpLine kNextPageLine{"Enter / Space / ↓", "次のページ（押すたびに一ページ）",
                                  "Next page, one per press"};
 constexpr HelpLine kPageDownLine{"PageDown / ホイール下", "次のページ", "Next page"};
-constexpr HelpLine kReadOnLine{"Ctrl（押したまま）", "読み進める", "Read on while held"};
+constexpr HelpLine kReadOnLine{"Ctrl（押したまま）", "既読を読み進める", "Read on over pages read"};
 constexpr HelpLine kClickLine{"左クリック", "次のページ・選択肢を選ぶ",
                               "Next page, take an answer"};
 constexpr HelpLine kBacklogLine{"↑ / PageUp / ホイール上", "バックログ", "Backlog"};

@@ -7,7 +7,8 @@
 # remembered through the Enter that starts the game; Enter held stopping at a choice
 # with the pointer on an answer; the title music and its level through SDL's disk audio
 # driver; full screen on a wide display without a window manager, letterboxed, with a
-# click on a menu item; the volume keys remembered across a restart; and the bad cases:
+# click on a menu item; the volume keys remembered across a restart; the pages read
+# remembered, Ctrl and 早送 stopping on the first page not read before; and the bad cases:
 # title music the synth cannot time, no display, a directory that is not a story, no
 # sound device, a story without its pictures, SIGTERM in a storm of boxes, a display
 # smaller than the game; text speed 10: a page coming glyph by glyph, whole after 3 s or
@@ -479,8 +480,10 @@ kill -TERM "$game_pid"
 wait_game
 
 # --- The demo from the title to its end and back, by keys alone: the arrows to the
-# title's first item, Enter; Ctrl held reads on to each choice, the arrows to an
-# answer, Enter; at the end the arrows to the title button, Enter, Enter ---
+# title's first item, Enter; Ctrl held reads on to each choice (over pages not read
+# before too), the arrows to an answer, Enter; at the end the arrows to the title
+# button, Enter, Enter ---
+printf 'skip_unread = yes\n' >"$XDG_CONFIG_HOME/vnplayer/settings.conf"
 start_game keys "$work/story" SDL_AUDIODRIVER=dummy
 find_window || no_window appeared keys
 xdotool windowfocus --sync "$window" 2>/dev/null
@@ -830,6 +833,79 @@ wait 6000" "$work/slow"
   rm -f "$XDG_CONFIG_HOME/vnplayer/settings.conf"
 }
 text_speed
+
+# read_memory: pages 1 to 3 read in one run; in the next, Ctrl held from page 1 stops on
+# page 4, the first not read before, and 早送 there stops on page 5 (the demo's page 6 is
+# its first choice, where Ctrl stops anyway).
+read_memory() {
+  start_display 1024x768
+  rm -f "$XDG_CONFIG_HOME/vnplayer/settings.conf"
+  rm -rf "$work/memory"
+  cp -r "$story" "$work/memory"
+  reference page4 "move 400 378
+frames 5
+click
+wait 3000
+press enter
+wait 3000
+press enter
+wait 3000
+press enter
+wait 3000"
+  reference page5 "move 400 378
+frames 5
+click
+wait 3000
+press enter
+wait 3000
+press enter
+wait 3000
+press enter
+wait 3000
+press enter
+wait 3000"
+  start_game memory-first "$work/memory" SDL_AUDIODRIVER=dummy
+  find_window || no_window "to read pages in" memory-first
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 400 378
+  sleep 0.5
+  xdotool click 1
+  wait_still memory-page1 || fail "read memory: the first page did not appear"
+  xdotool key Return
+  wait_still memory-page2 "$out/memory-page1.png"
+  xdotool key Return
+  wait_still memory-page3 "$out/memory-page2.png"
+  [ "$(difference "$work/page3.png" "$out/memory-page3.png")" = 0 ] || fail "read memory: the first run did not read three pages"
+  kill -TERM "$game_pid"
+  wait_game
+  grep -qx '0 1 3' "$work/memory/save/pages_read.txt" ||
+    fail "read memory: the pages read are not remembered: $(cat "$work/memory/save/pages_read.txt" 2>&1)"
+
+  start_game memory-next "$work/memory" SDL_AUDIODRIVER=dummy
+  find_window || no_window "to read on in" memory-next
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 400 378
+  sleep 0.5
+  xdotool click 1
+  wait_still memory-again || fail "read memory: the first page did not appear again"
+  xdotool keydown Control_L
+  sleep 3
+  xdotool keyup Control_L
+  wait_still memory-ctrl "$out/memory-again.png" || fail "read memory: Ctrl read on over nothing"
+  [ "$(difference "$work/page4.png" "$out/memory-ctrl.png")" = 0 ] || fail "read memory: Ctrl held did not stop on page 4"
+  xdotool mousemove --window "$window" 735 505
+  sleep 0.3
+  xdotool click 1
+  sleep 1
+  xdotool mousemove --window "$window" 400 378
+  wait_still memory-skip "$out/memory-ctrl.png" || fail "read memory: 早送 turned no page"
+  [ "$(difference "$work/page5.png" "$out/memory-skip.png")" = 0 ] || fail "read memory: 早送 did not stop on page 5"
+  kill -TERM "$game_pid"
+  wait_game
+  grep -qx '0 1 5' "$work/memory/save/pages_read.txt" ||
+    fail "read memory: pages 4 and 5 are not remembered: $(cat "$work/memory/save/pages_read.txt" 2>&1)"
+}
+read_memory
 
 [ "$failures" = 0 ] || exit 1
 echo "the desktop build works in a real window"

@@ -7,6 +7,7 @@
 #include "app/desktop_keys.h"
 #include "app/desktop_settings.h"
 #include "app/no_display_message.h"
+#include "app/story_drop.h"
 #include "core/win_main.h"
 #include "platform/console/say_to_user.h"
 #include "platform/dmusic/soundfont.h"
@@ -80,15 +81,16 @@ ComfortsMaker Comforts(const Settings &settings, RememberedSettings &remembered,
   };
 }
 
-} // namespace
-
-int RunDesktop(const CommandLine &line, const std::string &writablePlace) {
-  PrepareFontMatching();
+// The game in a window until it ends; `dropped` then names the story dropped on the
+// window that ended it, if one did.
+int PlayInWindow(const CommandLine &line, const std::string &writablePlace, std::string &dropped) {
   RememberedSettings remembered;
   const Settings settings = WithCommandLine(remembered.Stored(), line);
   PreferSoundFont(settings.soundFont);
   SoundLevel level{settings.volume, settings.mute};
-  SdlHost host(HostOptions(settings, level), writablePlace, Remembering(remembered, level),
+  AlwaysHooks always = Remembering(remembered, level);
+  always.storyDropped = AnswerDrop;
+  SdlHost host(HostOptions(settings, level), writablePlace, std::move(always),
                Comforts(settings, remembered, writablePlace));
   std::string reason;
   if (!host.Start(reason)) {
@@ -99,5 +101,20 @@ int RunDesktop(const CommandLine &line, const std::string &writablePlace) {
   char commandLine[] = "";
   const int code = WinMain(ProgramInstance(), nullptr, commandLine, SW_SHOW);
   InstallHost(nullptr);
+  dropped = host.StoryToOpen();
+  return code;
+}
+
+} // namespace
+
+int RunDesktop(const CommandLine &line, const std::string &writablePlace) {
+  PrepareFontMatching();
+  std::string dropped;
+  const int code = PlayInWindow(line, writablePlace, dropped);
+  if (dropped.empty())
+    return code;
+  // Everything of this story is written and closed before the next one starts.
+  CloseGameFiles();
+  SayToUser(PlayAgainOn(line, dropped));
   return code;
 }

@@ -5,8 +5,8 @@
 #include "app/command_line.h"
 #include "app/desktop_main.h"
 #include "app/desktop_settings.h"
+#include "app/story_entry.h"
 #include "checker/story_checker.h"
-#include "checker/story_directory.h"
 #include "platform/console/say_to_user.h"
 #include "platform/files.h"
 #include "runner/headless_main.h"
@@ -28,13 +28,8 @@ int Play(const CommandLine &line) {
   case RunMode::Desktop:
     break;
   }
-  if (!EnterGameDirectory(line.gameDirectory))
+  if (!EnterStory(line.gameDirectory))
     return 2;
-  // Said here, before any window, as the checker says it.
-  if (!HoldsAScenarioFile()) {
-    SayToUser(NotAStoryMessage(line.gameDirectory));
-    return 2;
-  }
   ChooseWritablePlace();
   if (WritablePlace() != GameDirectory())
     SayToUser(GameDirectory() + " cannot be written: its saves and screenshots are kept in " +

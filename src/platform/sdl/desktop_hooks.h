@@ -24,6 +24,12 @@ struct MusicLevel {
   bool mute;
 };
 
+// What the program around the host makes of a path dropped on the window.
+struct StoryDrop {
+  std::string notice; // why it is not opened; empty when it is
+  bool ask = false;   // a game is in play: the player is asked before it ends
+};
+
 struct AlwaysHooks {
   // A key the game does not read: the music's new level when it is a volume key.
   std::function<std::optional<MusicLevel>(const SDL_Keysym &)> musicKey;
@@ -31,6 +37,9 @@ struct AlwaysHooks {
   std::function<void(bool fullScreen)> fullScreenToggled;
   // The window (not full screen) has a new size.
   std::function<void(PixelSize windowSize)> windowResized;
+  // A file or folder dropped on the window. Once it is to be opened, the game is ended
+  // and SdlHost::StoryToOpen names it.
+  std::function<StoryDrop(const std::string &path)> storyDropped;
 };
 
 // What the comforts may ask of the host.

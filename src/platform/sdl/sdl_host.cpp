@@ -41,6 +41,8 @@ bool SdlHost::Start(std::string &reason) {
     return false;
   }
   video_.on = true;
+  // A story dropped on the window opens it.
+  SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   // Without a display SDL falls back to drivers that show nothing; those only on request.
   const std::string driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -153,6 +155,7 @@ void SdlHost::HeldEvent(const SDL_Event &event) {
   switch (event.type) {
   case SDL_QUIT:
   case SDL_WINDOWEVENT:
+  case SDL_DROPFILE:
     Translate(event);
     return;
   case SDL_KEYDOWN:
@@ -245,6 +248,9 @@ bool SdlHost::Translate(const SDL_Event &event) {
     if (window_)
       HandleDesktopKey(event.key, *window_, window_->Shown());
     return false;
+  case SDL_DROPFILE:
+    StoryDropped(event.drop.file);
+    return false;
   default:
     return false;
   }
@@ -317,6 +323,28 @@ bool SdlHost::RequestClose() {
   closePosted_ = PostToMainWindow(WM_CLOSE, 0, 0);
   closePending_ = !closePosted_;
   return closePosted_;
+}
+
+// The player starts again on a story dropped on the window once the game has ended,
+// asked first in a game; what is not a story is said, and play goes on.
+void SdlHost::StoryDropped(char *file) {
+  const std::string path = file ? file : "";
+  SDL_free(file);
+  if (!always_.storyDropped || !window_ || path.empty() || !storyToOpen_.empty() || closePosted_)
+    return;
+  const StoryDrop drop = always_.storyDropped(path);
+  if (!drop.notice.empty()) {
+    SayToUser(drop.notice);
+    if (comforts_)
+      comforts_->Notify(drop.notice);
+    return;
+  }
+  static const std::string question = Utf8ToCp932("新しい物語を開きますか？").value_or("");
+  static const std::string caption = Utf8ToCp932("物語を開く").value_or("");
+  if (drop.ask && AskBox(nullptr, question.c_str(), caption.c_str(), MB_OKCANCEL) != IDOK)
+    return;
+  storyToOpen_ = path;
+  RequestClose();
 }
 
 void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window,
@@ -450,6 +478,9 @@ std::optional<int> SdlHost::DialogEvent(QuestionDialog &dialog, SdlWindow &windo
     return std::nullopt;
   case SDL_CONTROLLERBUTTONUP:
     return input.KeyReleased(DialogKeyForButton(options_.keys, event.cbutton.button));
+  case SDL_DROPFILE:
+    SDL_free(event.drop.file);
+    return std::nullopt;
   default:
     return std::nullopt;
   }

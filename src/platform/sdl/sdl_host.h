@@ -52,6 +52,8 @@ public:
   void OnFileOpen(const char *name, bool found) override;
   // A piece to play (a segment the loader made), the soundfont perhaps still loading.
   void OnMusicPlay(const char *name) override { musicAsked_ = musicAsked_ || name; }
+  // The story dropped on the window that ended the game, to be played next; empty for none.
+  const std::string &StoryToOpen() const { return storyToOpen_; }
 
 private:
   struct Video {
@@ -70,6 +72,8 @@ private:
   bool PostPointer(UINT message, int windowX, int windowY);
   bool PostPointerWhereItIs();
   bool RequestClose();
+  // Takes SDL's copy of the path.
+  void StoryDropped(char *file);
   void FocusChanged(bool focused);
   void WindowResized();
   void OpenAudioOnceHeard();
@@ -109,4 +113,5 @@ private:
   bool terminating_ = false; // SIGTERM or SIGINT came: no box waits for an answer
   bool musicAsked_ = false;
   bool stillFrame_ = false; // the last frame presented what was on screen, and no input since
+  std::string storyToOpen_;
 };

@@ -8,7 +8,8 @@
 # with the pointer on an answer; the title music and its level through SDL's disk audio
 # driver; full screen on a wide display without a window manager, letterboxed, with a
 # click on a menu item; the volume keys remembered across a restart; the pages read
-# remembered, Ctrl and 早送 stopping on the first page not read before; and the bad cases:
+# remembered, Ctrl and 早送 stopping on the first page not read before; a story dropped
+# on the window opening it (asked first in a game); and the bad cases:
 # title music the synth cannot time, no display, a directory that is not a story, no
 # sound device, a story without its pictures, SIGTERM in a storm of boxes, a display
 # smaller than the game; text speed 10: a page coming glyph by glyph, whole after 3 s or
@@ -906,6 +907,70 @@ wait 3000"
     fail "read memory: pages 4 and 5 are not remembered: $(cat "$work/memory/save/pages_read.txt" 2>&1)"
 }
 read_memory
+
+# story_of: the folder the game plays, as its working directory.
+story_of() {
+  readlink "/proc/$game_pid/cwd"
+}
+
+# drop NAME PATH: PATH dropped on the game's window through XDND, as a file manager drops.
+drop() {
+  "$(dirname "$0")/drop_story.py" "$window" "$2" || fail "$1: the window took no drop"
+}
+
+# drop_story: a folder that is not a story, dropped on the title, is said and the title
+# stays; a copy of the demo dropped on the title opens it, in the same process; dropped
+# in a game it asks first, Cancel plays on, OK opens it.
+drop_story() {
+  start_display 1024x768
+  rm -rf "$work/first" "$work/dropped" "$work/nostory-drop"
+  cp -r "$story" "$work/first"
+  cp -r "$story" "$work/dropped"
+  mkdir -p "$work/nostory-drop"
+  start_game drop "$work/first" SDL_AUDIODRIVER=dummy
+  find_window || no_window "to drop a story on" drop
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 20 20
+  wait_still drop-title || fail "drop: the title did not settle"
+  drop "not a story" "$work/nostory-drop"
+  sleep 0.5
+  grep -q "nostory-drop is not a story" "$out/drop.stderr" || fail "drop: a folder that is not a story was not said; $(said drop)"
+  [ "$(story_of)" = "$work/first" ] || fail "drop: a folder that is not a story was opened"
+  drop "the title" "$work/dropped"
+  for _ in $(seq 100); do
+    [ "$(story_of)" = "$work/dropped" ] && break
+    sleep 0.1
+  done
+  [ "$(story_of)" = "$work/dropped" ] || fail "drop: the story dropped on the title was not opened ($(story_of); $(said drop))"
+  find_window || no_window "after the drop" drop
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 20 20
+  wait_still drop-opened || fail "drop: the dropped story's title did not settle"
+  [ "$(difference "$work/title.png" "$out/drop-opened.png")" = 0 ] || fail "drop: the dropped story does not show its title"
+
+  xdotool mousemove --window "$window" 400 378
+  sleep 0.3
+  xdotool click 1
+  wait_still drop-page "$out/drop-opened.png" || fail "drop: the dropped story's first page did not appear"
+  drop "a game" "$work/first"
+  wait_still drop-ask "$out/drop-page.png" || fail "drop: a story dropped in a game asked nothing"
+  legible "$out/drop-ask.png" || fail "drop: the question is not drawn legibly"
+  xdotool key Escape
+  wait_still drop-cancelled "$out/drop-ask.png"
+  [ "$(difference "$out/drop-page.png" "$out/drop-cancelled.png")" = 0 ] || fail "drop: Cancel did not go back to the page"
+  [ "$(story_of)" = "$work/dropped" ] || fail "drop: Cancel opened the story"
+  drop "a game, again" "$work/first"
+  wait_still drop-ask-again "$out/drop-page.png" || fail "drop: the second drop asked nothing"
+  xdotool key Return
+  for _ in $(seq 100); do
+    [ "$(story_of)" = "$work/first" ] && break
+    sleep 0.1
+  done
+  [ "$(story_of)" = "$work/first" ] || fail "drop: OK did not open the story ($(story_of); $(said drop))"
+  kill -TERM "$game_pid"
+  wait_game
+}
+drop_story
 
 [ "$failures" = 0 ] || exit 1
 echo "the desktop build works in a real window"

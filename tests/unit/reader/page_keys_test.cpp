@@ -9,9 +9,10 @@
 namespace {
 
 // One step of a timeline: at `at` ms, press or release a key, hold Ctrl, or let the
-// game read the keys every `every` ms for `length` ms.
+// game read the keys every `every` ms for `length` ms (on a page not read before for
+// ReadsUnread).
 struct Step {
-  enum Kind { Press, PressInTransition, Release, CtrlDown, CtrlUp, Turn, Reads } kind;
+  enum Kind { Press, PressInTransition, Release, CtrlDown, CtrlUp, Turn, Reads, ReadsUnread } kind;
   uint32_t at;
   int key = 1;
   uint32_t length = 0;
@@ -50,8 +51,9 @@ TEST_P(PageKeysTiming, TurnsThePagesOfItsTimeline) {
       keys.Turn();
       break;
     case Step::Reads:
+    case Step::ReadsUnread:
       for (uint32_t t = 0; t < step.length; t += step.every)
-        pages += keys.EnterDown(step.at + t);
+        pages += keys.EnterDown(step.at + t, false, step.kind == Step::ReadsUnread);
       break;
     }
   }
@@ -107,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
             "Ctrl held 160 ms: a page a read",
             {{S::CtrlDown, 0}, {S::Reads, 0, 1, 160}, {S::CtrlUp, 160}, {S::Reads, 160, 1, 840}},
             10},
+        KeysCase{"Ctrl held on a page not read before: none",
+                 {{S::CtrlDown, 0}, {S::ReadsUnread, 0, 1, 500}},
+                 0},
+        KeysCase{"a key held on a page not read before repeats",
+                 {{S::Press, 0}, {S::ReadsUnread, 0, 1, 600}},
+                 4},
         KeysCase{"wheel notches do not pile up",
                  {{S::Turn, 0}, {S::Turn, 1}, {S::Turn, 2}, {S::Reads, 5, 1, 495}},
                  1},

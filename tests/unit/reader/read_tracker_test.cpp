@@ -94,6 +94,24 @@ TEST_F(ReadTrackerTest, WithSkipUnreadTheSkipRunsOn) {
     EXPECT_FALSE(reader.FrameEnded(Page(record, true), now)) << record;
 }
 
+// The page where Ctrl stops comes at the text speed, and a press there shows it whole
+// first, Ctrl still held.
+TEST_F(ReadTrackerTest, ThePageWhereReadingOnStopsComesAsAny) {
+  Remember(false);
+  reader.SetTextSpeed(10);
+  reader.Handle(ReaderInput::CtrlDown, 0, now);
+  GameView page = Page(3);
+  page.text = Sjis("あいうえおかきくけこ");
+  reader.FrameEnded(page, now);
+  EXPECT_FALSE(reader.Reveal().Revealing()) << "read before: whole";
+  page.recordIndex = 4;
+  reader.FrameEnded(page, now += 16);
+  EXPECT_TRUE(reader.Reveal().Revealing());
+  reader.Handle(ReaderInput::Enter, 1, now);
+  EXPECT_FALSE(reader.EnterDown(now)) << "shown whole, not turned";
+  EXPECT_FALSE(reader.Reveal().Revealing());
+}
+
 // A reader given no memory reads on everywhere.
 TEST_F(ReadTrackerTest, WithoutAMemoryEveryPageReadsOn) {
   reader.Handle(ReaderInput::CtrlDown, 0, now);

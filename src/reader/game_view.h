@@ -19,6 +19,9 @@ struct GameView {
   int scenarioIndex = 0;
   int recordIndex = 0;
   std::string text; // Shift-JIS, with its markers
+  // A choice page's question: the page read before it, as the reader's backlog has it
+  // (the game keeps no such thing); empty when not known.
+  std::string question;
   int mouseX = 0;
   int mouseY = 0;
 };

@@ -53,3 +53,20 @@ std::vector<std::string> Backlog::Lines() const {
   }
   return lines;
 }
+
+const std::string *Backlog::PageAtLine(size_t line) const {
+  size_t first = 0;
+  for (const std::string &page : pages_) {
+    const size_t end = first + PageLines(page).size();
+    if (line < end)
+      return line >= first ? &page : nullptr;
+    first = end + 1;
+  }
+  return nullptr;
+}
+
+std::string Backlog::PageBefore(const GameView &view) const {
+  // The page on screen is the newest once it has stood still.
+  const size_t back = KeyOf(view) == shown_ ? 2 : 1;
+  return pages_.size() >= back ? pages_[pages_.size() - back] : std::string();
+}

@@ -21,6 +21,10 @@ public:
   const std::deque<std::string> &Pages() const { return pages_; }
   // Every page's lines in order, a blank line between pages.
   std::vector<std::string> Lines() const;
+  // The page line `line` of Lines() belongs to; null for a blank line between pages.
+  const std::string *PageAtLine(size_t line) const;
+  // The page read before the one `view` shows: a choice page's question. Empty when none.
+  std::string PageBefore(const GameView &view) const;
 
 private:
   struct PageKey {

@@ -92,6 +92,8 @@ ReaderAnswer Reader::HandleBacklog(ReaderInput input) {
   case ReaderInput::BacklogButton:
     Open(Cover::None);
     break;
+  case ReaderInput::CopyKey:
+    return ReaderAnswer::Copy;
   default:
     break;
   }
@@ -154,6 +156,8 @@ ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
   case ReaderInput::HelpKey:
     Open(Cover::Help);
     return {ReaderAnswer::Take};
+  case ReaderInput::CopyKey:
+    return {ReaderAnswer::Copy};
   case ReaderInput::Click:
     if (playing)
       StopAuto();
@@ -311,6 +315,12 @@ int Reader::FirstBacklogLine() const {
   return std::max(0, static_cast<int>(lines_.size()) - kBacklogRows - scroll_);
 }
 
+const std::string *Reader::BacklogPageAtRow(int row) const {
+  if (cover_ != Cover::Backlog || row < 0 || row >= kBacklogRows)
+    return nullptr;
+  return backlog_.PageAtLine(static_cast<size_t>(FirstBacklogLine() + row));
+}
+
 // A choice page starts with nothing picked, whatever the last one had.
 void Reader::ChoicePageSeen(const GameView &view) {
   const bool samePage = view.choice && last_.choice && view.scenarioIndex == last_.scenarioIndex &&
@@ -332,6 +342,8 @@ std::optional<ReaderAction> Reader::FrameEnded(const GameView &view, uint32_t no
     Changed();
   ChoicePageSeen(view);
   last_ = view;
+  if (view.choice)
+    last_.question = backlog_.PageBefore(view);
   ObservePage(view, now);
   Tick(now);
   // Auto-advance counts from the end of the page's coming.
@@ -384,9 +396,9 @@ void Reader::QuestionAnswered() {
   Changed();
 }
 
-void Reader::Notify(const std::string &utf8, uint32_t now) {
+void Reader::Notify(const std::string &utf8, uint32_t now, uint32_t forMs) {
   notice_ = utf8;
-  noticeUntil_ = now + kNoticeMs;
+  noticeUntil_ = now + forMs;
   Changed();
 }
 

@@ -42,6 +42,7 @@ enum class ReaderInput {
   RightClick,
   Close, // the window's close button
   FocusLost,
+  CopyKey, // the page's text onto the clipboard
 };
 
 enum class ReaderAnswer {
@@ -53,6 +54,7 @@ enum class ReaderAnswer {
   PointGame,   // taken; the game alone hears of the pointer at (x, y), the system's stays
   ClickAt,     // a click at (x, y), then the game hears of the system's pointer again
   TwoClicksAt, // two clicks at (x, y), then the game hears of the system's pointer again
+  Copy,        // taken; the page's text (the backlog's under the pointer) to the clipboard
 };
 
 struct ReaderAction {
@@ -90,7 +92,7 @@ public:
   void FileOpened(const std::string &utf8Name);
   // A question was answered, by a click or a key.
   void QuestionAnswered();
-  void Notify(const std::string &utf8, uint32_t now);
+  void Notify(const std::string &utf8, uint32_t now, uint32_t forMs = kNoticeMs);
   void Tick(uint32_t now);
   // How long from `now` a game whose last frame changed nothing can go without a frame,
   // input aside: 0 while the next frame may still change something, the game's (a
@@ -109,9 +111,13 @@ public:
   const Backlog &PagesRead() const { return backlog_; }
   // The pages read in this story, across runs.
   ReadTracker &Reading() { return reading_; }
+  // The game as the last frame left it, a choice page's question taken from the backlog.
+  const GameView &LastView() const { return last_; }
   // The backlog's lines as open, and the first of them shown.
   const std::vector<std::string> &BacklogLines() const { return lines_; }
   int FirstBacklogLine() const;
+  // The page (Shift-JIS, with its markers) on the open backlog's row `row`; null for none.
+  const std::string *BacklogPageAtRow(int row) const;
   const std::string &Notice() const { return notice_; }
   const TextReveal &Reveal() const { return reveal_; }
   // Changes with everything drawn over the game.

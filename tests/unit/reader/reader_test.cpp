@@ -557,3 +557,53 @@ TEST_F(ReaderTest, APageComingKeepsTheFramesGoingAWholeOneSleeps) {
   reader.SetTextSpeed(0);
   EXPECT_EQ(reader.QuietFor(start + 250), Reader::kLongestQuietMs);
 }
+
+namespace {
+
+TEST_F(ReaderTest, AChoicePageKnowsItsQuestionAsThePageReadBeforeIt) {
+  Frame(Page(1, "どうする？"));
+  GameView choice = Choice(2);
+  choice.stage = 1;
+  Frame(choice);
+  EXPECT_EQ(Utf8(reader.LastView().question), "どうする？") << "before it stands still";
+  Frame(Choice(2));
+  EXPECT_EQ(Utf8(reader.LastView().question), "どうする？") << "once it is in the backlog";
+  Frame(Page(3, "はい、と答えた。"));
+  EXPECT_EQ(reader.LastView().question, "") << "only a choice has one";
+}
+
+TEST_F(ReaderTest, CCopiesInPlayAndOverTheBacklogButClosesTheHelp) {
+  Frame(Page(1, "あ"));
+  EXPECT_EQ(Do(ReaderInput::CopyKey), ReaderAnswer::Copy);
+  Do(ReaderInput::Up);
+  EXPECT_EQ(Do(ReaderInput::CopyKey), ReaderAnswer::Copy);
+  EXPECT_EQ(reader.Covering(), Cover::Backlog) << "the backlog stays open";
+  Do(ReaderInput::Escape);
+  Do(ReaderInput::HelpKey);
+  EXPECT_EQ(Do(ReaderInput::CopyKey), ReaderAnswer::Take);
+  EXPECT_EQ(reader.Covering(), Cover::None);
+}
+
+TEST_F(ReaderTest, EachBacklogRowKnowsItsPage) {
+  Frame(Page(1, "一＊二"));
+  Frame(Page(2, "三"));
+  EXPECT_EQ(reader.BacklogPageAtRow(0), nullptr) << "the backlog is closed";
+  Do(ReaderInput::Up);
+  // Rows: 一, 二, the blank between the pages, 三.
+  std::vector<std::string> pages;
+  for (int row = -1; row <= 4; ++row) {
+    const std::string *page = reader.BacklogPageAtRow(row);
+    pages.push_back(page ? Utf8(*page) : "-");
+  }
+  EXPECT_EQ(pages, (std::vector<std::string>{"-", "一＊二", "一＊二", "-", "三", "-"}));
+}
+
+TEST_F(ReaderTest, ANoticeCanBeShorter) {
+  reader.Notify("コピーしました", now, 1000);
+  reader.Tick(now + 999);
+  EXPECT_EQ(reader.Notice(), "コピーしました");
+  reader.Tick(now + 1000);
+  EXPECT_EQ(reader.Notice(), "");
+}
+
+} // namespace

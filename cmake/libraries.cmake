@@ -80,10 +80,13 @@ add_library(vn_sdl_host STATIC ${vn_sdl_host_sources})
 target_link_libraries(vn_sdl_host PUBLIC vn_platform PkgConfig::SDL2 PRIVATE PkgConfig::ALSA
                       PNG::PNG)
 
-# The desktop's reader comforts: host-independent, tested on the headless host.
+# The desktop's reader comforts: host-independent, tested on the headless host. The text
+# socket's handshake takes SHA-1 and base64 from nettle; the socket runs on a thread.
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+find_package(Threads REQUIRED)
 file(GLOB vn_reader_sources CONFIGURE_DEPENDS ${vn_src}/reader/*.cpp)
 add_library(vn_reader STATIC ${vn_reader_sources})
-target_link_libraries(vn_reader PUBLIC vn_game vn_story)
+target_link_libraries(vn_reader PUBLIC vn_game vn_story PRIVATE PkgConfig::NETTLE Threads::Threads)
 
 # Everything of the program but main(): the command line and the desktop's wiring.
 file(GLOB vn_app_sources CONFIGURE_DEPENDS ${vn_src}/app/*.cpp)

@@ -6,12 +6,33 @@
 #include "platform/dinput.h"
 #include "platform/win32.h"
 #include "reader/game_snapshot.h"
+#include "reader/readable_text.h"
+
+namespace {
+
+constexpr uint32_t kCopyNoticeMs = 1000;
+
+void PutOnClipboard(const std::string &utf8) {
+  SDL_SetClipboardText(utf8.c_str());
+}
+
+TextOut MakeTextOut(const Settings &settings) {
+  std::vector<std::string> problems;
+  TextOut textOut(settings, PutOnClipboard, problems);
+  for (const std::string &problem : problems)
+    SayToUser(problem);
+  return textOut;
+}
+
+} // namespace
 
 DesktopComforts::DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, int textSpeed,
                                  const std::string &notice,
-                                 std::function<void(bool on)> autoToggled, bool skipUnread)
+                                 std::function<void(bool on)> autoToggled, bool skipUnread,
+                                 const Settings &textOut)
     : host_(host), reader_(timing, autoOn), autoToggled_(std::move(autoToggled)),
-      painter_(DesktopHelp()), readMemory_([](const std::string &message) { SayToUser(message); }) {
+      painter_(DesktopHelp()), readMemory_([](const std::string &message) { SayToUser(message); }),
+      textOut_(MakeTextOut(textOut)) {
   reader_.SetTextSpeed(textSpeed);
   if (!notice.empty())
     reader_.Notify(notice, SDL_GetTicks());
@@ -64,8 +85,25 @@ bool DesktopComforts::Act(const ReaderAction &action) {
     host_.PostToGame(WM_LBUTTONDOWN, action.x, action.y);
     host_.PointerBack();
     return true;
+  case ReaderAnswer::Copy:
+    Copy();
+    return true;
   }
   return false;
+}
+
+void DesktopComforts::Copy() {
+  std::string text = ReadableText(reader_.LastView());
+  if (reader_.Covering() == Cover::Backlog) {
+    const int row = painter_.BacklogRowAt(host_.PointerInPicture().y);
+    if (const std::string *page = reader_.BacklogPageAtRow(row))
+      text = ReadablePage(*page);
+  }
+  if (text.empty())
+    return;
+  const bool copied = SDL_SetClipboardText(text.c_str()) == 0;
+  reader_.Notify(copied ? "コピーしました" : "コピーできませんでした", SDL_GetTicks(),
+                 kCopyNoticeMs);
 }
 
 void DesktopComforts::AdjustKeys(BYTE keys[256]) {
@@ -78,6 +116,8 @@ void DesktopComforts::FrameEnded() {
   if (const std::optional<ReaderAction> action = reader_.FrameEnded(TakeGameView(), SDL_GetTicks()))
     Act(*action);
   readMemory_.Keep(reader_.Reading().Memory(), SDL_GetTicks());
+  if (const std::optional<std::string> problem = textOut_.FrameEnded(reader_.LastView()))
+    SayToUser(*problem);
 }
 
 void DesktopComforts::Notify(const std::string &utf8) {

@@ -8,15 +8,18 @@
 #include "reader/overlay_painter.h"
 #include "reader/read_memory_file.h"
 #include "reader/reader.h"
+#include "reader/settings.h"
+#include "reader/text_out.h"
 
 class DesktopComforts : public ComfortHooks {
 public:
   // `notice`, when there is one, is shown first; `autoToggled` hears of each change the A
   // key makes to auto-advance; `textSpeed` characters a second, 0 for whole pages;
-  // `skipUnread`: reading on does not stop at unread pages.
+  // `skipUnread`: reading on does not stop at unread pages; `textOut` gives the text out
+  // the reader turned on.
   DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, int textSpeed,
                   const std::string &notice, std::function<void(bool on)> autoToggled,
-                  bool skipUnread);
+                  bool skipUnread, const Settings &textOut);
   // The pages read are written on leaving.
   ~DesktopComforts() override;
   DesktopComforts(const DesktopComforts &) = delete;
@@ -36,6 +39,8 @@ public:
 private:
   // What the reader asked for, done as a person would; true when the event was taken.
   bool Act(const ReaderAction &action);
+  // C: the page's text, or the backlog's page under the pointer, onto the clipboard.
+  void Copy();
 
   ComfortHost &host_;
   Reader reader_;
@@ -45,4 +50,5 @@ private:
   ReadMemoryFile readMemory_;
   GameStateWatch watch_;
   bool gameStill_ = false; // the last frame changed nothing of the game
+  TextOut textOut_;
 };

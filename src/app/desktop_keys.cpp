@@ -24,6 +24,7 @@ constexpr HelpLine kArrowsLine{"← → ↑ ↓", "ボタン・選択肢へ移�
 constexpr HelpLine kHideLine{"H / 中ボタン", "メッセージを隠す・戻す", "Hide or show the messages"};
 constexpr HelpLine kQuestionLine{"← → / Tab（質問）", "ボタンを選ぶ（Enterで決定）",
                                  "In a question: to a button"};
+constexpr HelpLine kCopyLine{"C", "文をクリップボードへコピー", "Copy the page's text"};
 constexpr HelpLine kPadLine{"ゲームパッド", "A: Enter  B: バックログ  Start: ヘルプ",
                             "A: Enter, B: backlog, Start: help"};
 
@@ -47,6 +48,7 @@ constexpr HelpLine kHelp[] = {
     kHideLine,
     kQuestionLine,
     kPadLine,
+    kCopyLine,
     {"", "", ""},
     {"", "何かキーを押すと閉じます", "Any key or click closes this"},
 };
@@ -135,6 +137,7 @@ constexpr KeyRow kKeys[] = {
     {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN), ReaderInput::Down, kComfort, nullptr, nullptr, "the d-pad"},
     {Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT), ReaderInput::Left, kComfort, nullptr, nullptr, "the d-pad"},
     {Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), ReaderInput::Right, kComfort, nullptr, nullptr, "the d-pad"},
+    {Key(SDL_SCANCODE_C), ReaderInput::CopyKey, kComfort, &kCopyLine, "C", "C"},
 };
 // clang-format on
 

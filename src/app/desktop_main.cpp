@@ -71,13 +71,13 @@ ComfortsMaker Comforts(const Settings &settings, RememberedSettings &remembered,
   const bool autoOn = settings.autoAdvance;
   const int textSpeed = settings.textSpeed;
   const bool skipUnread = settings.skipUnread;
-  return [&remembered, timing, autoOn, textSpeed, notice, skipUnread](ComfortHost &host) {
+  return [&remembered, timing, autoOn, textSpeed, notice, skipUnread, settings](ComfortHost &host) {
     return std::make_unique<DesktopComforts>(
         host, timing, autoOn, textSpeed, notice,
         [&remembered](bool on) {
           remembered.Remember([on](Settings &stored) { stored.autoAdvance = on; });
         },
-        skipUnread);
+        skipUnread, settings);
   };
 }
 

@@ -26,6 +26,7 @@ std::string Cp932(const std::string &utf8) {
 }
 
 constexpr RECT kWholePicture{0, 0, kPictureWidth, kPictureHeight};
+constexpr int kBacklogTop = 40;
 
 } // namespace
 
@@ -62,6 +63,10 @@ PixelView OverlayPainter::Paint(const PixelView &picture, const Reader &reader) 
   if (!reader.Notice().empty())
     PaintNotice(reader.Notice());
   return canvas_.View();
+}
+
+int OverlayPainter::BacklogRowAt(int y) const {
+  return y < kBacklogTop ? -1 : (y - kBacklogTop) / lineHeight_;
 }
 
 // Every text over the picture has a shadow, to stay legible on any picture.
@@ -104,12 +109,11 @@ void OverlayPainter::PaintBacklog(const Reader &reader) {
   canvas_.Dim(kWholePicture, Dimming::Quarter);
   const std::vector<std::string> &lines = reader.BacklogLines();
   const int first = reader.FirstBacklogLine();
-  const int top = 40;
   for (int row = 0; row < Reader::kBacklogRows; ++row) {
     const size_t index = static_cast<size_t>(first + row);
     if (index >= lines.size())
       break;
-    Text(pageFont_, pageColour_, 60, top + row * lineHeight_, lines[index]);
+    Text(pageFont_, pageColour_, 60, kBacklogTop + row * lineHeight_, lines[index]);
   }
   Text(smallFont_, kWhite, 60, 12, Cp932(kBacklogTitle));
   Text(smallFont_, kWhite, 60, kPictureHeight - 28, Cp932(kBacklogHint));

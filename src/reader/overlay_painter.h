@@ -23,6 +23,8 @@ public:
   // `picture` (800 x 600) with the reader's covers drawn over it; null pixels when
   // there is nothing to draw or nothing to draw with.
   PixelView Paint(const PixelView &picture, const Reader &reader);
+  // The backlog's row at height `y` of the picture: from 0 down, below 0 above the first.
+  int BacklogRowAt(int y) const;
 
 private:
   void Text(HFONT font, COLORREF colour, int x, int y, const std::string &cp932);

@@ -19,6 +19,9 @@ const std::vector<SettingRow> &SettingRows() {
       {"pause_unfocused", YesNoSetting{&Settings::pauseUnfocused, false}},
       {"text_speed", NumberSetting{&Settings::textSpeed, 0, 100, 0}, "characters a second; 0: each page whole at once, as the game shows it"},
       {"skip_unread", YesNoSetting{&Settings::skipUnread, false}, "no: Ctrl and the skip button stop at the first page not read before"},
+      {"copy_text", YesNoSetting{&Settings::copyText, false}, "each page's text onto the clipboard as it appears"},
+      {"text_socket", NumberSetting{&Settings::textSocket, 0, 65535, 0}, "a WebSocket on 127.0.0.1 giving each page's text (texthooker pages use 6677); 0: off"},
+      {"text_log", TextSetting{&Settings::textLog, "a file name", ""}, "a file each page's text is appended to; empty: none"},
   };
   // clang-format on
   return rows;

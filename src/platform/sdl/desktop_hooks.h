@@ -53,6 +53,8 @@ public:
   virtual void MovePointer(int x, int y) = 0;
   // The game hears of the system's pointer where it is, after messages that put it elsewhere.
   virtual void PointerBack() = 0;
+  // The pixel of the game's picture under the system's pointer.
+  virtual PicturePoint PointerInPicture() = 0;
 
 protected:
   ~ComfortHost() = default;

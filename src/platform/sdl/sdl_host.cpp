@@ -309,6 +309,12 @@ void SdlHost::MovePointer(int x, int y) {
     window_->WarpPointer({x, y});
 }
 
+PicturePoint SdlHost::PointerInPicture() {
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  return window_ ? window_->ToPicture(x, y) : PicturePoint{0, 0};
+}
+
 bool SdlHost::PostPointerWhereItIs() {
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);

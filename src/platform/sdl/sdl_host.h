@@ -67,6 +67,7 @@ private:
   void PostToGame(UINT message, int x, int y) override;
   void MovePointer(int x, int y) override;
   void PointerBack() override { PostPointerWhereItIs(); }
+  PicturePoint PointerInPicture() override;
   // Shows the volume over the picture for a second.
   void ShowVolume(int volume, bool mute);
   bool PostPointer(UINT message, int windowX, int windowY);

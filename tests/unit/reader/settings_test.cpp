@@ -100,24 +100,31 @@ TEST(SettingsText, ReadsBackWhatItWrites) {
 
 // Players' files hold this text: it changes only with a new setting.
 TEST(SettingsText, WritesTheDefaultsAsPlayersFilesHoldThem) {
-  EXPECT_EQ(FormatSettings(Settings{}),
-            "# vnplayer's settings, rewritten whenever one changes. Lines are \"key = value\";\n"
-            "# a line starting with # is a comment.\n"
-            "fullscreen = yes\n"
-            "window_size = 800x600\n"
-            "volume = 100\n"
-            "mute = no\n"
-            "# empty: the first General MIDI soundfont installed\n"
-            "soundfont = \n"
-            "auto = no\n"
-            "auto_delay_ms = 1500\n"
-            "auto_per_char_ms = 60\n"
-            "faithful = no\n"
-            "pause_unfocused = no\n"
-            "# characters a second; 0: each page whole at once, as the game shows it\n"
-            "text_speed = 0\n"
-            "# no: Ctrl and the skip button stop at the first page not read before\n"
-            "skip_unread = no\n");
+  EXPECT_EQ(
+      FormatSettings(Settings{}),
+      "# vnplayer's settings, rewritten whenever one changes. Lines are \"key = value\";\n"
+      "# a line starting with # is a comment.\n"
+      "fullscreen = yes\n"
+      "window_size = 800x600\n"
+      "volume = 100\n"
+      "mute = no\n"
+      "# empty: the first General MIDI soundfont installed\n"
+      "soundfont = \n"
+      "auto = no\n"
+      "auto_delay_ms = 1500\n"
+      "auto_per_char_ms = 60\n"
+      "faithful = no\n"
+      "pause_unfocused = no\n"
+      "# characters a second; 0: each page whole at once, as the game shows it\n"
+      "text_speed = 0\n"
+      "# no: Ctrl and the skip button stop at the first page not read before\n"
+      "skip_unread = no\n"
+      "# each page's text onto the clipboard as it appears\n"
+      "copy_text = no\n"
+      "# a WebSocket on 127.0.0.1 giving each page's text (texthooker pages use 6677); 0: off\n"
+      "text_socket = 0\n"
+      "# a file each page's text is appended to; empty: none\n"
+      "text_log = \n");
 }
 
 template <class... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };

@@ -5,8 +5,8 @@
 # bench/peer_compare.sh measures with. Further arguments name more packages.
 set -eu
 play="build-essential cmake pkg-config libsdl2-dev libfluidsynth-dev fluid-soundfont-gm
-timgm6mb-soundfont fluidr3mono-gm-soundfont fonts-ipafont-gothic libfontconfig-dev libfreetype-dev libpng-dev libasound2-dev"
-tests="libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xfonts-base x11-apps imagemagick
+timgm6mb-soundfont fluidr3mono-gm-soundfont fonts-ipafont-gothic libfontconfig-dev libfreetype-dev libpng-dev libasound2-dev nettle-dev"
+tests="libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xclip xfonts-base x11-apps imagemagick
 clang libclang-rt-14-dev debhelper lintian python3"
 bench="onscripter linux-perf time"
 

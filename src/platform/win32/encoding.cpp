@@ -25,7 +25,7 @@ public:
     std::string output;
     char *in = const_cast<char *>(input.data());
     size_t inLeft = input.size();
-    char buffer[256];
+    char buffer[16384];
     while (inLeft > 0) {
       char *out = buffer;
       size_t outLeft = sizeof buffer;

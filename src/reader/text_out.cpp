@@ -15,7 +15,7 @@ std::optional<std::string> TextOut::FrameEnded(const GameView &view) {
   if (!clipboard_ && !socket_ && !log_)
     return std::nullopt;
   const std::optional<std::string> text = appearance_.Observe(view);
-  if (!text)
+  if (!text || !view.inGame)
     return std::nullopt;
   if (clipboard_)
     clipboard_(*text);

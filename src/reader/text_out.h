@@ -1,5 +1,7 @@
 // Text out: each page's text, as it appears, to the outputs the reader turned on: the
-// clipboard (copy_text), the text socket (text_socket) and the text log (text_log).
+// clipboard (copy_text), the text socket (text_socket) and the text log (text_log). They
+// carry the story's pages: the title's items, the same at every return, would only stand
+// between them (C copies them, and the voice reads them).
 #pragma once
 
 #include <functional>

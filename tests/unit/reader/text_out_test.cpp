@@ -111,10 +111,11 @@ TEST(TextOut, EachPageGoesToEveryOutputTurnedOn) {
   EXPECT_TRUE(problems.empty());
   SocketClient client("127.0.0.1", settings.textSocket);
   ASSERT_FALSE(client.Handshake().empty());
+  out.FrameEnded(Title());
   out.FrameEnded(Page(1, "一"));
   out.FrameEnded(Page(1, "一"));
   out.FrameEnded(Page(2, "二"));
-  EXPECT_EQ(copied, (std::vector<std::string>{"一", "二"}));
+  EXPECT_EQ(copied, (std::vector<std::string>{"一", "二"})) << "the title is no page";
   EXPECT_EQ(dir.Read("log.txt"), "一\n\n二\n");
   EXPECT_EQ(client.Message(), "一");
   EXPECT_EQ(client.Message(), "二");

@@ -13,8 +13,10 @@
 # title music the synth cannot time, no display, a directory that is not a story, no
 # sound device, a story without its pictures, SIGTERM in a storm of boxes, a display
 # smaller than the game; text speed 10: a page coming glyph by glyph, whole after 3 s or
-# on one press that turns nothing, its end mark, and none of it in faithful play. The
-# window's pictures are compared with what the scripted runner draws for the same input.
+# on one press that turns nothing, its end mark, and none of it in faithful play; text
+# out: C onto the clipboard, copy_text, the text socket to a client and the text log
+# (with xclip). The window's pictures are compared with what the scripted runner draws
+# for the same input.
 #
 # usage: real_window_test.sh VNPLAYER STORY_DIR ARTIFACT_DIR
 # Exits 77 (skipped) when Xvfb, xdotool, xlogo, python3 or ImageMagick is missing.
@@ -696,6 +698,97 @@ status=$?
 game_pid=""
 [ "$status" = 0 ] || fail "storm: SIGTERM gave exit status $status; $(said storm)"
 cmp -s "$work/storm-save.txt" "$work/storm/save/save.txt" || fail "storm: the save changed"
+
+# --- Text out: C onto the clipboard, copy_text, the text socket and the text log ---
+
+# page_text N: the readable text of the demo's page N of its first file, as the player
+# gives it: the first of the record's eleven fields, its line-break markers as line breaks.
+page_text() {
+  iconv -f CP932 -t UTF-8 "$story/txt/scn01.txt" | awk '{ for (i = 1; i <= NF; i++) print $i }' |
+    awk 'NR % 11 == 1' | sed -n "$1p" | sed 's/＊/\n/g'
+}
+
+# clipboard FILE: what the clipboard holds, into FILE; false when nothing answers.
+clipboard() {
+  timeout 5 xclip -o -selection clipboard >"$1" 2>/dev/null
+}
+
+# text_out_game NAME SETTINGS: a game with SETTINGS lines added to the settings file,
+# on its first page.
+text_out_game() {
+  mkdir -p "$XDG_CONFIG_HOME/vnplayer"
+  touch "$XDG_CONFIG_HOME/vnplayer/settings.conf"
+  cp "$XDG_CONFIG_HOME/vnplayer/settings.conf" "$work/settings.kept"
+  printf '%s\n' "$2" >>"$XDG_CONFIG_HOME/vnplayer/settings.conf"
+  start_game "$1" "$work/story" SDL_AUDIODRIVER=dummy
+  find_window || no_window "for text out" "$1"
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 400 378
+  wait_still "$1-title" || fail "$1: the title did not settle"
+  xdotool click 1
+  wait_still "$1-page1" "$out/$1-title.png" || fail "$1: the first page did not appear"
+}
+
+text_out_game_ends() {
+  kill -TERM "$game_pid"
+  wait_game
+  mv "$work/settings.kept" "$XDG_CONFIG_HOME/vnplayer/settings.conf"
+}
+
+text_out_checks() {
+  page_text 1 >"$work/page1.txt"
+  page_text 2 >"$work/page2.txt"
+  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  rm -f "$work/text.log"
+  text_out_game textout "text_socket = $port
+text_log = $work/text.log"
+  clipboard "$work/before.txt" && cmp -s "$work/before.txt" "$work/page1.txt" &&
+    fail "text out: the clipboard held page 1 before C"
+  press c
+  shot "$out/textout-copied.png"
+  clipboard "$work/clip1.txt" || fail "text out: nothing answers for the clipboard after C"
+  printf '\n' >>"$work/clip1.txt"
+  cmp -s "$work/clip1.txt" "$work/page1.txt" || fail "text out: C copied '$(cat "$work/clip1.txt")'"
+  mkdir -p "$work/socket"
+  python3 "$(dirname "$0")/text_socket_client.py" "$port" 2 "$work/socket" 2>"$out/textout-client.stderr" &
+  client_pid=$!
+  for _ in $(seq 100); do
+    [ -f "$work/socket/1.txt" ] && break
+    sleep 0.1
+  done
+  press Return
+  wait_still textout-page2 "$out/textout-page1.png" || fail "text out: Enter turned no page"
+  for _ in $(seq 100); do
+    kill -0 "$client_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$client_pid" 2>/dev/null
+  wait "$client_pid" || fail "text out: the socket's client: $(cat "$out/textout-client.stderr")"
+  printf '\n' >>"$work/socket/1.txt"
+  printf '\n' >>"$work/socket/2.txt"
+  cmp -s "$work/socket/1.txt" "$work/page1.txt" || fail "text out: the socket gave first '$(cat "$work/socket/1.txt")'"
+  cmp -s "$work/socket/2.txt" "$work/page2.txt" || fail "text out: the socket gave then '$(cat "$work/socket/2.txt")'"
+  { cat "$work/page1.txt"; echo; cat "$work/page2.txt"; } >"$work/log.expected"
+  cmp -s "$work/text.log" "$work/log.expected" || fail "text out: the log holds '$(cat "$work/text.log")'"
+  text_out_game_ends
+
+  text_out_game copytext "copy_text = yes"
+  clipboard "$work/copied1.txt"
+  printf '\n' >>"$work/copied1.txt"
+  cmp -s "$work/copied1.txt" "$work/page1.txt" || fail "copy_text: page 1 gave '$(cat "$work/copied1.txt")'"
+  press Return
+  wait_still copytext-page2 "$out/copytext-page1.png" || fail "copy_text: Enter turned no page"
+  clipboard "$work/copied2.txt"
+  printf '\n' >>"$work/copied2.txt"
+  cmp -s "$work/copied2.txt" "$work/page2.txt" || fail "copy_text: page 2 gave '$(cat "$work/copied2.txt")'"
+  text_out_game_ends
+}
+
+if command -v xclip >/dev/null 2>&1; then
+  text_out_checks
+else
+  echo "text out not tried: xclip is not installed"
+fi
 
 # --- A small display without a sound device: a smaller window, silent, closed by SIGTERM ---
 start_display 640x480

@@ -2,10 +2,11 @@
 # CPU of the desktop build in a window on a private Xvfb: the share of one core used
 # by the whole process (all its threads) over SECONDS, after the screen has settled,
 # for the still title and a still page, each with music and without (a copy of the
-# story whose music is "E" everywhere and whose title has none), and for a page that
-# keeps changing (skip mode over pages that each wipe to a new background), and for a
-# page that came at text speed 80 and now waits whole, its end mark blinking. Also
-# prints what the X server used meanwhile.
+# story whose music is "E" everywhere and whose title has none), a still page with every
+# text output on and a client on the text socket, and for a page that keeps changing
+# (skip mode over pages that each wipe to a new background), and for a page that came
+# at text speed 80 and now waits whole, its end mark blinking. Also prints what the X
+# server used meanwhile.
 #
 # usage: bench/desktop_cpu.sh [VNPLAYER] [STORY_DIR] [SECONDS]
 # The synthesizer alone, for the same piece through the same audio path:
@@ -61,6 +62,23 @@ measure "title, music" "$music" title
 measure "title, no music" "$silent" title
 measure "page, music" "$music" page
 measure "page, no music" "$silent" page
+# Every text output on (copy_text, text_socket, text_log), a client reading the socket.
+config="$work/config"
+mkdir -p "$config/vnplayer"
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+printf 'copy_text = yes\ntext_socket = %s\ntext_log = %s\n' "$port" "$work/text.log" \
+  >"$config/vnplayer/settings.conf"
+mkdir -p "$work/socket"
+(for _ in $(seq 100); do
+  python3 "$here/../tests/desktop/text_socket_client.py" "$port" 1000 "$work/socket" 2>/dev/null &&
+    break
+  sleep 0.1
+done) &
+client_loop=$!
+measure "page, text out" "$silent" page XDG_CONFIG_HOME="$config"
+kill "$client_loop" 2>/dev/null
+wait "$client_loop" 2>/dev/null
+[ -s "$work/socket/1.txt" ] || echo "(the text socket's client got no page)"
 measure "wipe after wipe" "$wipes" wipe
 mkdir -p "$work/slow/vnplayer"
 printf 'text_speed = 80\nfullscreen = no\n' >"$work/slow/vnplayer/settings.conf"

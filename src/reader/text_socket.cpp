@@ -103,7 +103,10 @@ void TextSocket::Run() {
     for (const std::unique_ptr<WebSocketClient> &client : clients_)
       polled.push_back(
           {client->Fd(), static_cast<short>(POLLIN | (client->WantsWrite() ? POLLOUT : 0)), 0});
-    if (poll(polled.data(), polled.size(), Timeout()) < 0 && errno != EINTR)
+    const int ready = poll(polled.data(), polled.size(), Timeout());
+    if (ready < 0 && errno == EINTR)
+      continue;
+    if (ready < 0)
       return;
     Serve(polled);
     if (polled[0].revents & POLLIN)

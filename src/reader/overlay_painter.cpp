@@ -116,7 +116,9 @@ void OverlayPainter::PaintBacklog(const Reader &reader) {
     Text(pageFont_, pageColour_, 60, kBacklogTop + row * lineHeight_, lines[index]);
   }
   Text(smallFont_, kWhite, 60, 12, Cp932(kBacklogTitle));
-  Text(smallFont_, kWhite, 60, kPictureHeight - 28, Cp932(kBacklogHint));
+  // A notice (a copy made over the backlog) takes the hint's place while it shows.
+  if (reader.Notice().empty())
+    Text(smallFont_, kWhite, 60, kPictureHeight - 28, Cp932(kBacklogHint));
 }
 
 void OverlayPainter::PaintHelp() {

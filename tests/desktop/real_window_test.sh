@@ -770,6 +770,16 @@ text_log = $work/text.log"
   cmp -s "$work/socket/2.txt" "$work/page2.txt" || fail "text out: the socket gave then '$(cat "$work/socket/2.txt")'"
   { cat "$work/page1.txt"; echo; cat "$work/page2.txt"; } >"$work/log.expected"
   cmp -s "$work/text.log" "$work/log.expected" || fail "text out: the log holds '$(cat "$work/text.log")'"
+  # Over the backlog, the page under the pointer: page 1's first line is its first row.
+  press Up
+  xdotool mousemove --window "$window" 100 50
+  sleep 0.3
+  press c
+  shot "$out/textout-backlog-copied.png"
+  clipboard "$work/clip-backlog.txt"
+  printf '\n' >>"$work/clip-backlog.txt"
+  cmp -s "$work/clip-backlog.txt" "$work/page1.txt" ||
+    fail "text out: C over the backlog copied '$(cat "$work/clip-backlog.txt")'"
   text_out_game_ends
 
   text_out_game copytext "copy_text = yes"

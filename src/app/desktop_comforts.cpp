@@ -32,7 +32,7 @@ DesktopComforts::DesktopComforts(ComfortHost &host, AutoTiming timing, bool auto
                                  const Settings &textOut)
     : host_(host), reader_(timing, autoOn), autoToggled_(std::move(autoToggled)),
       painter_(DesktopHelp()), readMemory_([](const std::string &message) { SayToUser(message); }),
-      textOut_(MakeTextOut(textOut)) {
+      textOut_(MakeTextOut(textOut)), slots_(host) {
   reader_.SetTextSpeed(textSpeed);
   if (!notice.empty())
     reader_.Notify(notice, SDL_GetTicks());
@@ -47,6 +47,9 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
   const std::optional<ReaderEvent> input = ReaderEventFor(event);
   if (!input)
     return false;
+  std::optional<ReaderAction> slotAction;
+  if (!reader_.Holds() && slots_.Handle(input->input, reader_, view_, slotAction))
+    return !slotAction || Act(*slotAction);
   const ReaderAction action = reader_.Handle(input->input, input->key, SDL_GetTicks());
   if (input->input == ReaderInput::AutoKey && autoToggled_)
     autoToggled_(reader_.AutoOn());
@@ -54,6 +57,8 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
 }
 
 bool DesktopComforts::Act(const ReaderAction &action) {
+  if (action.answersOk)
+    host_.AnswerNextQuestion(IDOK);
   switch (action.answer) {
   case ReaderAnswer::Pass:
     return false;
@@ -61,6 +66,7 @@ bool DesktopComforts::Act(const ReaderAction &action) {
     return true;
   // As the right button asks it, in the game's own question.
   case ReaderAnswer::AskLeave:
+    slots_.Leaving(reader_);
     host_.PostToGame(WM_RBUTTONDOWN, 0, 0);
     return true;
   // The game hears of the move at once, and the system's pointer shows it.
@@ -96,8 +102,8 @@ void DesktopComforts::Copy() {
   std::string text = ReadableText(reader_.LastView());
   if (reader_.Covering() == Cover::Backlog) {
     const int row = painter_.BacklogRowAt(host_.PointerInPicture().y);
-    if (const std::string *page = reader_.BacklogPageAtRow(row))
-      text = ReadablePage(*page);
+    if (const BacklogPage *page = reader_.BacklogPageAtRow(row))
+      text = ReadablePage(page->Shown());
   }
   if (text.empty())
     return;
@@ -113,11 +119,19 @@ void DesktopComforts::AdjustKeys(BYTE keys[256]) {
 
 void DesktopComforts::FrameEnded() {
   gameStill_ = watch_.Look();
-  if (const std::optional<ReaderAction> action = reader_.FrameEnded(TakeGameView(), SDL_GetTicks()))
+  view_ = TakeGameView();
+  if (const std::optional<ReaderAction> action = reader_.FrameEnded(view_, SDL_GetTicks()))
     Act(*action);
   readMemory_.Keep(reader_.Reading().Memory(), SDL_GetTicks());
   if (const std::optional<std::string> problem = textOut_.FrameEnded(reader_.LastView()))
     SayToUser(*problem);
+  if (const std::optional<ReaderAction> action = slots_.FrameEnded(view_, reader_, SDL_GetTicks()))
+    Act(*action);
+}
+
+void DesktopComforts::FileOpened(const char *utf8Name) {
+  reader_.FileOpened(utf8Name);
+  slots_.FileOpened(utf8Name);
 }
 
 void DesktopComforts::Notify(const std::string &utf8) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "app/slot_controls.h"
 #include "platform/sdl/desktop_hooks.h"
 #include "reader/game_snapshot.h"
 #include "reader/overlay_painter.h"
@@ -30,7 +31,7 @@ public:
   void FrameEnded() override;
   bool HoldsGame() override { return reader_.Holds(); }
   void QuestionAnswered() override { reader_.QuestionAnswered(); }
-  void FileOpened(const char *utf8Name) override { reader_.FileOpened(utf8Name); }
+  void FileOpened(const char *utf8Name) override;
   void Notify(const std::string &utf8) override;
   bool OverlayChanged() override;
   PixelView DrawOver(const PixelView &picture) override;
@@ -51,4 +52,6 @@ private:
   GameStateWatch watch_;
   bool gameStill_ = false; // the last frame changed nothing of the game
   TextOut textOut_;
+  SlotControls slots_;
+  GameView view_; // the game as the last frame left it
 };

@@ -25,6 +25,10 @@ constexpr HelpLine kHideLine{"H / 中ボタン", "メッセージを隠す・戻
 constexpr HelpLine kQuestionLine{"← → / Tab（質問）", "ボタンを選ぶ（Enterで決定）",
                                  "In a question: to a button"};
 constexpr HelpLine kCopyLine{"C", "文をクリップボードへコピー", "Copy the page's text"};
+constexpr HelpLine kSlotsLine{"S / L", "セーブ・ロード（スロット）", "Save or load in a slot"};
+constexpr HelpLine kQuickLine{"F5 / F9", "クイックセーブ・クイックロード",
+                              "Quick save, quick load"};
+constexpr HelpLine kBackLine{"BackSpace / LB", "一ページ戻る", "One page back"};
 constexpr HelpLine kPadLine{"ゲームパッド", "A: Enter  B: バックログ  Start: ヘルプ",
                             "A: Enter, B: backlog, Start: help"};
 
@@ -49,6 +53,9 @@ constexpr HelpLine kHelp[] = {
     kQuestionLine,
     kPadLine,
     kCopyLine,
+    kSlotsLine,
+    kQuickLine,
+    kBackLine,
     {"", "", ""},
     {"", "何かキーを押すと閉じます", "Any key or click closes this"},
 };
@@ -138,6 +145,14 @@ constexpr KeyRow kKeys[] = {
     {Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT), ReaderInput::Left, kComfort, nullptr, nullptr, "the d-pad"},
     {Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), ReaderInput::Right, kComfort, nullptr, nullptr, "the d-pad"},
     {Key(SDL_SCANCODE_C), ReaderInput::CopyKey, kComfort, &kCopyLine, "C", "C"},
+
+    // The slots, around the game's one save.
+    {Key(SDL_SCANCODE_S), ReaderInput::SaveSlots, kComfort, &kSlotsLine, "S", "S"},
+    {Key(SDL_SCANCODE_L), ReaderInput::LoadSlots, kComfort, &kSlotsLine, "L", "L"},
+    {Key(SDL_SCANCODE_F5), ReaderInput::QuickSave, kComfort, &kQuickLine, "F5", "F5"},
+    {Key(SDL_SCANCODE_F9), ReaderInput::QuickLoad, kComfort, &kQuickLine, "F9", "F9"},
+    {Key(SDL_SCANCODE_BACKSPACE), ReaderInput::PageBack, kComfort, &kBackLine, "BackSpace", "Backspace"},
+    {Pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), ReaderInput::PageBack, kComfort, &kBackLine, "LB", "the left shoulder"},
 };
 // clang-format on
 

@@ -108,6 +108,12 @@ private:
 // Called by the screenshots: the folder `name` of `folder`, made when missing, opened as a
 // descriptor (O_PATH) the caller owns, never through a link; -1 when it cannot be had.
 int OwnSubfolder(const std::string &folder, const std::string &name);
+// Called by the reader's slots: the same beneath the folder descriptor `folder`, which the
+// caller keeps.
+int OwnSubfolder(int folder, const std::string &name);
+// Called by the reader's slots: `name` in the folder descriptor `folder`, read as
+// ReadHostFile reads, no link followed.
+HostFile ReadFileIn(int folder, const std::string &name, size_t maxBytes);
 
 // Called by the checker: the entries of a game name's folder that stand for the same
 // name as the one MapGamePath chose, spelt in another way (case, raw bytes, mojibake),

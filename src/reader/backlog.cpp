@@ -1,6 +1,16 @@
 #include "reader/backlog.h"
 
+#include <algorithm>
+
 #include "reader/page_text.h"
+
+std::string BacklogPage::Shown() const {
+  return answer ? AnswerText(text, answer) : text;
+}
+
+std::string BacklogPage::SaveText() const {
+  return std::to_string(counter) + ' ' + (rest ? *rest : std::string());
+}
 
 void Backlog::Observe(const GameView &view) {
   if (!view.inGame) {
@@ -13,7 +23,7 @@ void Backlog::Observe(const GameView &view) {
     return;
   if (KeyOf(view) != shown_) {
     SettleChoice();
-    Add(view.text);
+    Add(view.text, view.saveText);
     shown_ = KeyOf(view);
     choice_ = false;
   }
@@ -24,40 +34,64 @@ void Backlog::Observe(const GameView &view) {
   }
 }
 
-void Backlog::Rebuild(const std::vector<std::string> &texts, const GameView &view) {
+void Backlog::Restart(const GameView &view) {
   pages_.clear();
-  for (const std::string &text : texts)
-    Add(text);
+  shown_ = {};
+  choice_ = false;
+  Observe(view);
+}
+
+void Backlog::Restore(std::vector<BacklogPage> pages, const GameView &view) {
+  pages_.assign(std::make_move_iterator(pages.begin()), std::make_move_iterator(pages.end()));
+  while (pages_.size() > kKept)
+    pages_.pop_front();
   shown_ = KeyOf(view);
   choice_ = false;
 }
 
-void Backlog::Add(const std::string &text) {
-  pages_.push_back(text);
+std::vector<BacklogPage> Backlog::Upto(size_t count) const {
+  count = std::min(count, pages_.size());
+  std::vector<BacklogPage> pages(pages_.begin(), pages_.begin() + static_cast<ptrdiff_t>(count));
+  if (!pages.empty())
+    pages.back().answer = 0;
+  return pages;
+}
+
+// Most pages save the same names as the page before: those are kept once.
+void Backlog::Add(const std::string &text, const std::string &saveText) {
+  BacklogPage page{text, 0, 0, nullptr};
+  const size_t space = saveText.find(' ');
+  page.counter = std::atoi(saveText.substr(0, space).c_str());
+  const std::string rest = space == std::string::npos ? std::string() : saveText.substr(space + 1);
+  if (!pages_.empty() && pages_.back().rest && *pages_.back().rest == rest)
+    page.rest = pages_.back().rest;
+  else
+    page.rest = std::make_shared<const std::string>(rest);
+  pages_.push_back(std::move(page));
   if (pages_.size() > kKept)
     pages_.pop_front();
 }
 
 void Backlog::SettleChoice() {
   if (choice_ && !pages_.empty())
-    pages_.back() = AnswerText(pages_.back(), answer_);
+    pages_.back().answer = answer_;
 }
 
 std::vector<std::string> Backlog::Lines() const {
   std::vector<std::string> lines;
-  for (const std::string &page : pages_) {
+  for (const BacklogPage &page : pages_) {
     if (!lines.empty())
       lines.emplace_back();
-    for (std::string &line : PageLines(page))
+    for (std::string &line : PageLines(page.Shown()))
       lines.push_back(std::move(line));
   }
   return lines;
 }
 
-const std::string *Backlog::PageAtLine(size_t line) const {
+const BacklogPage *Backlog::PageAtLine(size_t line) const {
   size_t first = 0;
-  for (const std::string &page : pages_) {
-    const size_t end = first + PageLines(page).size();
+  for (const BacklogPage &page : pages_) {
+    const size_t end = first + PageLines(page.Shown()).size();
     if (line < end)
       return line >= first ? &page : nullptr;
     first = end + 1;
@@ -68,5 +102,16 @@ const std::string *Backlog::PageAtLine(size_t line) const {
 std::string Backlog::PageBefore(const GameView &view) const {
   // The page on screen is the newest once it has stood still.
   const size_t back = KeyOf(view) == shown_ ? 2 : 1;
-  return pages_.size() >= back ? pages_[pages_.size() - back] : std::string();
+  return pages_.size() >= back ? pages_[pages_.size() - back].Shown() : std::string();
+}
+
+size_t Backlog::PageOfLine(size_t line) const {
+  size_t first = 0;
+  for (size_t page = 0; page < pages_.size(); ++page) {
+    const size_t count = PageLines(pages_[page].Shown()).size();
+    if (line < first + count + 1)
+      return page;
+    first += count + 1;
+  }
+  return pages_.empty() ? 0 : pages_.size() - 1;
 }

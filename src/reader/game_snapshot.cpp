@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "core/wrapping_int.h"
+#include "save/save_file.h"
 
 bool GameStateWatch::Look() {
   const auto *now = reinterpret_cast<const unsigned char *>(&game);
@@ -29,5 +31,8 @@ GameView TakeGameView() {
   view.text.assign(game.text, strnlen(game.text, sizeof game.text));
   view.mouseX = game.mouseX;
   view.mouseY = game.mouseY;
+  view.titleSelection = game.titleSelection;
+  // As the game's save counts: the page before the one in hand.
+  view.saveText = SaveFileText(WrappingAdd(game.recordIndex, -1));
   return view;
 }

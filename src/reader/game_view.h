@@ -24,6 +24,8 @@ struct GameView {
   std::string question;
   int mouseX = 0;
   int mouseY = 0;
+  int titleSelection = 0;
+  std::string saveText; // what the game's save would write now
 };
 
 // Where Enter asks the leave question (the hide button's rectangle): a turn by Enter

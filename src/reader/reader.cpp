@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "reader/replayed_pages.h"
 #include "save/save_file.h"
 
 namespace {
@@ -315,7 +314,7 @@ int Reader::FirstBacklogLine() const {
   return std::max(0, static_cast<int>(lines_.size()) - kBacklogRows - scroll_);
 }
 
-const std::string *Reader::BacklogPageAtRow(int row) const {
+const BacklogPage *Reader::BacklogPageAtRow(int row) const {
   if (cover_ != Cover::Backlog || row < 0 || row >= kBacklogRows)
     return nullptr;
   return backlog_.PageAtLine(static_cast<size_t>(FirstBacklogLine() + row));
@@ -336,7 +335,7 @@ void Reader::ChoicePageSeen(const GameView &view) {
 
 std::optional<ReaderAction> Reader::FrameEnded(const GameView &view, uint32_t now) {
   if (std::exchange(saveOpened_, false) && Loaded(last_, view))
-    backlog_.Rebuild(ReplayedPages(view.scenarioIndex, view.recordIndex, Backlog::kKept), view);
+    backlog_.Restart(view);
   backlog_.Observe(view);
   if (view.inGame != last_.inGame)
     Changed();

@@ -43,6 +43,12 @@ enum class ReaderInput {
   Close, // the window's close button
   FocusLost,
   CopyKey, // the page's text onto the clipboard
+  // The slots' (app/slot_controls.h): the reader itself passes them by.
+  SaveSlots,
+  LoadSlots,
+  QuickSave,
+  QuickLoad,
+  PageBack,
 };
 
 enum class ReaderAnswer {
@@ -61,6 +67,8 @@ struct ReaderAction {
   ReaderAnswer answer;
   int x = 0;
   int y = 0;
+  // The question the game asks on it is answered OK, as a person would (a save, a load).
+  bool answersOk = false;
 };
 
 enum class Cover { None, Backlog, Help };
@@ -113,11 +121,13 @@ public:
   ReadTracker &Reading() { return reading_; }
   // The game as the last frame left it, a choice page's question taken from the backlog.
   const GameView &LastView() const { return last_; }
+  // After a load a slot or going back made: the backlog as it was there.
+  void RestoreBacklog(std::vector<BacklogPage> pages) { backlog_.Restore(std::move(pages), last_); }
   // The backlog's lines as open, and the first of them shown.
   const std::vector<std::string> &BacklogLines() const { return lines_; }
   int FirstBacklogLine() const;
   // The page (Shift-JIS, with its markers) on the open backlog's row `row`; null for none.
-  const std::string *BacklogPageAtRow(int row) const;
+  const BacklogPage *BacklogPageAtRow(int row) const;
   const std::string &Notice() const { return notice_; }
   const TextReveal &Reveal() const { return reveal_; }
   // Changes with everything drawn over the game.

@@ -20,13 +20,7 @@ void ReportNotCreated() {
 }
 
 void WriteFields(FILE *file, int counter) {
-  std::fprintf(file, "%d ", counter);
-  std::fprintf(file, "%d ", game.scenarioIndex);
-  std::fprintf(file, "%s ", game.savedBackgroundName);
-  std::fprintf(file, "%s ", game.savedCharacterName);
-  std::fprintf(file, "%s ", game.savedReservedName);
-  std::fprintf(file, "%s ", game.currentMusicName);
-  std::fprintf(file, "%d", game.extraItemEnabled);
+  std::fputs(SaveFileText(counter).c_str(), file);
 }
 
 // A name of at most 39 bytes; the rest of a longer token is passed over so that the
@@ -82,6 +76,14 @@ void ReplaySavedRecords(int counter) {
 }
 
 } // namespace
+
+std::string SaveFileText(int counter) {
+  std::string text = std::to_string(counter) + ' ' + std::to_string(game.scenarioIndex) + ' ';
+  for (const char *name : {game.savedBackgroundName, game.savedCharacterName,
+                           game.savedReservedName, game.currentMusicName})
+    text.append(name).append(" ");
+  return text + std::to_string(game.extraItemEnabled);
+}
 
 int CheckSaveFileAtStartup() {
   game.saveFile = OpenGameFile(kSaveFileName, "r", kMaxSaveFileBytes);

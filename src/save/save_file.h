@@ -1,9 +1,15 @@
 // The one save slot.
 #pragma once
 
+#include <string>
+
 // Its name as the game gives it to the files service; the reader comforts know the save by
 // it too. ASCII, so the same bytes in Shift-JIS.
 inline constexpr const char *kSaveFileName = "save\\save.txt";
+
+// The save file's seven fields for `counter`, the rest from the game as it is: what a
+// save now would write. The reader comforts keep it for each page shown.
+std::string SaveFileText(int counter);
 
 // Called by WinMain first of all, before the window exists: writes a missing save file with
 // the defaults, then reads it. Always 1.

@@ -49,8 +49,8 @@ protected:
   }
   std::vector<std::string> Pages() {
     std::vector<std::string> pages;
-    for (const std::string &page : reader.PagesRead().Pages())
-      pages.push_back(Utf8(page));
+    for (const BacklogPage &page : reader.PagesRead().Pages())
+      pages.push_back(Utf8(page.Shown()));
     return pages;
   }
   Reader reader;
@@ -68,7 +68,9 @@ TEST_F(ReaderBacklogTest, HoldsEachPageOnceAndAChoiceAsTheAnswerTaken) {
   EXPECT_EQ(Pages(), (Strings{"一", "二", "→いいえ", "四"}));
 }
 
-TEST_F(ReaderBacklogTest, IsEmptiedByTheTitleAndRebuiltByALoad) {
+// A load of the game's own (no slot kept its backlog) starts the backlog again at the page
+// loaded: no pass over the scenario file can know which answers led there.
+TEST_F(ReaderBacklogTest, IsEmptiedByTheTitleAndStartedAgainByALoad) {
   ClickAt(300, 300);
   Ask(735, 450); // save on the second page
   ClickAt(300, 300);
@@ -76,10 +78,10 @@ TEST_F(ReaderBacklogTest, IsEmptiedByTheTitleAndRebuiltByALoad) {
   EXPECT_EQ(Pages(), (Strings{"一", "二", "→はい", "五"}));
 
   Ask(735, 480, true);
-  EXPECT_EQ(Pages(), (Strings{"一", "二"})) << "what the replay read";
+  EXPECT_EQ(Pages(), (Strings{"二"})) << "the page loaded";
   ClickAt(300, 300);
   ClickAt(300, 300);
-  EXPECT_EQ(Pages(), (Strings{"一", "二", "はい＊いいえ＾"})) << "the first click was swallowed";
+  EXPECT_EQ(Pages(), (Strings{"二", "はい＊いいえ＾"})) << "the first click was swallowed";
 
   Ask(735, 530);
   Frames(1);

@@ -45,11 +45,10 @@ bool WritePng(FILE *file, const PixelView &view) {
   return written;
 }
 
-std::optional<RgbPicture> ReadPng(const std::string &path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str()))
-    return std::nullopt;
+namespace {
+
+// After a successful begin: the picture, or nothing.
+std::optional<RgbPicture> FinishRead(png_image &image) {
   image.format = PNG_FORMAT_RGB;
   RgbPicture picture;
   picture.width = static_cast<int>(image.width);
@@ -60,4 +59,27 @@ std::optional<RgbPicture> ReadPng(const std::string &path) {
     return std::nullopt;
   }
   return picture;
+}
+
+} // namespace
+
+std::optional<RgbPicture> ReadPng(const std::string &path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str()))
+    return std::nullopt;
+  return FinishRead(image);
+}
+
+std::optional<RgbPicture> ReadPngBytes(const std::string &bytes, int largestSide) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+    return std::nullopt;
+  if (image.width > static_cast<png_uint_32>(largestSide) ||
+      image.height > static_cast<png_uint_32>(largestSide)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return FinishRead(image);
 }

@@ -21,3 +21,5 @@ bool WritePng(const std::string &path, const PixelView &view);
 // The same into an open file, which stays open.
 bool WritePng(FILE *file, const PixelView &view);
 std::optional<RgbPicture> ReadPng(const std::string &path);
+// A picture held in memory, refused when a side is longer than `largestSide`.
+std::optional<RgbPicture> ReadPngBytes(const std::string &bytes, int largestSide);

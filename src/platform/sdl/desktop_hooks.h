@@ -55,6 +55,14 @@ public:
   virtual void PointerBack() = 0;
   // The pixel of the game's picture under the system's pointer.
   virtual PicturePoint PointerInPicture() = 0;
+  // The next question the game asks while handling the messages posted so far is answered
+  // `answer` (IDOK, IDCANCEL) as a person would, without being shown.
+  virtual void AnswerNextQuestion(int answer) = 0;
+  // A question of the comforts' own, in the game's dialog over the picture; Shift-JIS.
+  // IDOK or IDCANCEL.
+  virtual int Ask(const std::string &text, const std::string &caption) = 0;
+  // The game's picture as last presented; null pixels before the first.
+  virtual PixelView Presented() = 0;
 
 protected:
   ~ComfortHost() = default;

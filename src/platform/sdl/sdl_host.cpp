@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "platform/console/say_to_user.h"
@@ -77,6 +78,8 @@ void SdlHost::ShowVolume(int volume, bool mute) {
 }
 
 void SdlHost::Idle() {
+  // The messages the answer came with were all handled.
+  nextAnswer_.reset();
   OpenAudioOnceHeard();
   if (window_ && volume_.JustEnded(SDL_GetTicks64()))
     window_->Redraw();
@@ -387,7 +390,19 @@ void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window
   }
 }
 
+int SdlHost::Ask(const std::string &text, const std::string &caption) {
+  return AskBox(nullptr, text.c_str(), caption.c_str(), MB_OKCANCEL);
+}
+
+PixelView SdlHost::Presented() {
+  if (!window_ || !window_->HasShown())
+    return {nullptr, 0, 0, 0};
+  return window_->Shown();
+}
+
 int SdlHost::AskBox(HWND, const char *text, const char *caption, UINT type) {
+  if (nextAnswer_)
+    return *std::exchange(nextAnswer_, std::nullopt);
   const bool withCancel = (type & 0xF) == MB_OKCANCEL;
   const bool plain = !window_;
   const std::string captionUtf8 = Cp932ToUtf8Lossy(caption);

@@ -68,6 +68,9 @@ private:
   void MovePointer(int x, int y) override;
   void PointerBack() override { PostPointerWhereItIs(); }
   PicturePoint PointerInPicture() override;
+  void AnswerNextQuestion(int answer) override { nextAnswer_ = answer; }
+  int Ask(const std::string &text, const std::string &caption) override;
+  PixelView Presented() override;
   // Shows the volume over the picture for a second.
   void ShowVolume(int volume, bool mute);
   bool PostPointer(UINT message, int windowX, int windowY);
@@ -113,6 +116,7 @@ private:
   bool closePosted_ = false;
   bool terminating_ = false; // SIGTERM or SIGINT came: no box waits for an answer
   bool musicAsked_ = false;
+  std::optional<int> nextAnswer_; // until the messages posted with it are handled
   bool stillFrame_ = false; // the last frame presented what was on screen, and no input since
   std::string storyToOpen_;
 };

@@ -366,6 +366,16 @@ HostFile ReadHostFile(const std::string &path, size_t maxBytes) {
   return read;
 }
 
+HostFile ReadFileIn(int folder, const std::string &name, size_t maxBytes) {
+  const int file = OpenBeneath(folder, name, O_PATH);
+  if (file < 0)
+    return {std::nullopt,
+            errno == ELOOP || errno == EXDEV ? FileRefusal::Outside : FileRefusal::Missing};
+  HostFile read = ReadRegular(file, maxBytes);
+  ::close(file);
+  return read;
+}
+
 HostFile ReadSmallFile(const std::string &path, size_t maxBytes) {
   const int file = ::open(path.c_str(), O_PATH | O_CLOEXEC);
   if (file < 0)

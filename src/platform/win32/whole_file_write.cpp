@@ -120,8 +120,12 @@ int OwnSubfolder(const std::string &folder, const std::string &name) {
   const int parent = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (parent < 0)
     return -1;
-  mkdirat(parent, name.c_str(), 0777);
-  const int own = OpenBeneath(parent, name, O_PATH | O_DIRECTORY);
+  const int own = OwnSubfolder(parent, name);
   ::close(parent);
   return own;
+}
+
+int OwnSubfolder(int folder, const std::string &name) {
+  mkdirat(folder, name.c_str(), 0777);
+  return OpenBeneath(folder, name, O_PATH | O_DIRECTORY);
 }

@@ -455,7 +455,7 @@ TEST_F(ReaderTest, ABacklogOfTenThousandPagesAndAPageAtItsLongestStayWhole) {
   ASSERT_TRUE(reader.Holds());
   // 32500 glyphs, the last of them the odd byte: 1354 full lines, then 4 glyphs.
   EXPECT_EQ(reader.BacklogLines().back().size(), 3u * 2 + 1);
-  for (int i = 0; i < 1000; ++i)
+  for (int i = 0; i < 2000; ++i)
     Do(ReaderInput::PageUp);
   EXPECT_EQ(reader.FirstBacklogLine(), 0);
   EXPECT_EQ(reader.BacklogLines().front(), Sjis("あ"));
@@ -592,8 +592,8 @@ TEST_F(ReaderTest, EachBacklogRowKnowsItsPage) {
   // Rows: 一, 二, the blank between the pages, 三.
   std::vector<std::string> pages;
   for (int row = -1; row <= 4; ++row) {
-    const std::string *page = reader.BacklogPageAtRow(row);
-    pages.push_back(page ? Utf8(*page) : "-");
+    const BacklogPage *page = reader.BacklogPageAtRow(row);
+    pages.push_back(page ? Utf8(page->Shown()) : "-");
   }
   EXPECT_EQ(pages, (std::vector<std::string>{"-", "一＊二", "一＊二", "-", "三", "-"}));
 }

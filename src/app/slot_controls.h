@@ -1,0 +1,37 @@
+// The slots' keys wired to the slot keeper: a quick save and its load, going back a page,
+// and the automatic slot, written at every choice and when the reader leaves a game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/desktop_hooks.h"
+#include "reader/reader.h"
+#include "reader/slot_keeper.h"
+
+inline constexpr const char *kQuickSlot = "quick";
+inline constexpr const char *kAutoSlot = "auto";
+
+class SlotControls {
+public:
+  explicit SlotControls(ComfortHost &host) : host_(host) {}
+
+  // Whether the input is the slots'; `action` what the reader then does, if anything.
+  bool Handle(ReaderInput input, Reader &reader, const GameView &view,
+              std::optional<ReaderAction> &action);
+  void FileOpened(const std::string &utf8Name) { keeper_.FileOpened(utf8Name); }
+  // After each frame, after the reader's.
+  std::optional<ReaderAction> FrameEnded(const GameView &view, Reader &reader, uint32_t now);
+  // The game is about to end or go back to the title.
+  void Leaving(const Reader &reader);
+
+private:
+  std::optional<ReaderAction> QuickLoad(const GameView &view);
+  void KeepAtChoice(const GameView &view, const Reader &reader);
+
+  ComfortHost &host_;
+  SlotKeeper keeper_;
+  int autoScenario_ = -1; // the choice page the automatic slot last kept
+  int autoRecord_ = -1;
+};

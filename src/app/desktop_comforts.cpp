@@ -44,6 +44,11 @@ DesktopComforts::~DesktopComforts() {
 }
 
 bool DesktopComforts::TakeEvent(const SDL_Event &event) {
+  if (event.type == SDL_MOUSEMOTION && slots_.Screen().IsOpen()) {
+    const PicturePoint at = host_.PointerInPicture();
+    slots_.PointerMoved(at.x, at.y);
+    return true;
+  }
   const std::optional<ReaderEvent> input = ReaderEventFor(event);
   if (!input)
     return false;
@@ -140,12 +145,18 @@ void DesktopComforts::Notify(const std::string &utf8) {
 
 bool DesktopComforts::OverlayChanged() {
   reader_.Tick(SDL_GetTicks());
-  return reader_.Revision() != drawn_;
+  return reader_.Revision() != drawn_ || slots_.Screen().Revision() != slotsDrawn_ ||
+         slots_.Screen().IsOpen() != slotsShown_;
 }
 
 PixelView DesktopComforts::DrawOver(const PixelView &picture) {
   // The frame that brings a page shows it coming already.
   reader_.Presenting(TakeGameView(), SDL_GetTicks());
   drawn_ = reader_.Revision();
-  return painter_.Paint(picture, reader_);
+  slotsDrawn_ = slots_.Screen().Revision();
+  slotsShown_ = slots_.Screen().IsOpen();
+  const PixelView over = painter_.Paint(picture, reader_);
+  if (!slotsShown_)
+    return over;
+  return slotPainter_.Paint(over.pixels ? over : picture, slots_.Screen());
 }

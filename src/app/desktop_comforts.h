@@ -11,6 +11,7 @@
 #include "reader/reader.h"
 #include "reader/settings.h"
 #include "reader/text_out.h"
+#include "reader/slot_screen_painter.h"
 
 class DesktopComforts : public ComfortHooks {
 public:
@@ -29,13 +30,17 @@ public:
   bool TakeEvent(const SDL_Event &event) override;
   void AdjustKeys(BYTE keys[256]) override;
   void FrameEnded() override;
-  bool HoldsGame() override { return reader_.Holds(); }
+  bool HoldsGame() override { return reader_.Holds() || slots_.Screen().IsOpen(); }
   void QuestionAnswered() override { reader_.QuestionAnswered(); }
   void FileOpened(const char *utf8Name) override;
   void Notify(const std::string &utf8) override;
   bool OverlayChanged() override;
   PixelView DrawOver(const PixelView &picture) override;
   uint32_t QuietFor() override { return gameStill_ ? reader_.QuietFor(SDL_GetTicks()) : 0; }
+  // The page the slot screen opens on, and who hears of each page turned to.
+  void RememberSlotPage(int page, std::function<void(int page)> turned) {
+    slots_.RememberPage(page, std::move(turned));
+  }
 
 private:
   // What the reader asked for, done as a person would; true when the event was taken.
@@ -47,7 +52,10 @@ private:
   Reader reader_;
   std::function<void(bool on)> autoToggled_;
   OverlayPainter painter_;
-  uint64_t drawn_ = 0; // the reader's revision last drawn
+  SlotScreenPainter slotPainter_;
+  uint64_t drawn_ = 0;      // the reader's revision last drawn
+  uint64_t slotsDrawn_ = 0; // the slot screen's
+  bool slotsShown_ = false;
   ReadMemoryFile readMemory_;
   GameStateWatch watch_;
   bool gameStill_ = false; // the last frame changed nothing of the game

@@ -71,13 +71,19 @@ ComfortsMaker Comforts(const Settings &settings, RememberedSettings &remembered,
   const bool autoOn = settings.autoAdvance;
   const int textSpeed = settings.textSpeed;
   const bool skipUnread = settings.skipUnread;
-  return [&remembered, timing, autoOn, textSpeed, notice, skipUnread, settings](ComfortHost &host) {
-    return std::make_unique<DesktopComforts>(
+  const int slotPage = settings.slotPage - 1;
+  return [&remembered, timing, autoOn, textSpeed, notice, skipUnread, settings,
+          slotPage](ComfortHost &host) {
+    auto comforts = std::make_unique<DesktopComforts>(
         host, timing, autoOn, textSpeed, notice,
         [&remembered](bool on) {
           remembered.Remember([on](Settings &stored) { stored.autoAdvance = on; });
         },
         skipUnread, settings);
+    comforts->RememberSlotPage(slotPage, [&remembered](int page) {
+      remembered.Remember([page](Settings &stored) { stored.slotPage = page + 1; });
+    });
+    return comforts;
   };
 }
 

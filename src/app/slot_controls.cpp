@@ -1,6 +1,7 @@
 #include "app/slot_controls.h"
 
 #include "input/pointer_areas.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/win32.h"
 #include "reader/slot_folder.h"
@@ -9,20 +10,36 @@ namespace {
 
 constexpr uint32_t kSlotNoticeMs = 1000;
 
+int Ask(ComfortHost &host, const std::string &utf8Text, const std::string &utf8Caption) {
+  return host.Ask(Utf8ToCp932(utf8Text).value_or(""), Utf8ToCp932(utf8Caption).value_or(""));
+}
+
+bool OnBarButton(const GameView &view, ButtonRows rows) {
+  return BarWorks(view) && view.mouseX >= kBarLeft && view.mouseX <= kBarRight &&
+         view.mouseY >= rows.top && view.mouseY <= rows.bottom;
+}
+
 // A click on the command bar's タイトルへ or 終了: the game may end here.
 bool LeavesByBar(const GameView &view) {
-  const bool onBar = view.mouseX >= kBarLeft && view.mouseX <= kBarRight;
-  const auto in = [&](ButtonRows rows) {
-    return view.mouseY >= rows.top && view.mouseY <= rows.bottom;
-  };
-  return BarWorks(view) && onBar && (in(kReturnButton) || in(kLeaveButton));
+  return OnBarButton(view, kReturnButton) || OnBarButton(view, kLeaveButton);
 }
+
+// The row 保存 shares with the hide button included: with the screen, it hides nothing.
+constexpr ButtonRows kSaveRows{kHideButton.bottom, kSaveButton.bottom};
 
 } // namespace
 
 bool SlotControls::Handle(ReaderInput input, Reader &reader, const GameView &view,
                           std::optional<ReaderAction> &action) {
+  if (screen_.IsOpen())
+    return HandleScreen(input, view, action);
   switch (input) {
+  case ReaderInput::SaveSlots:
+    OpenScreen(SlotScreenMode::Save, view);
+    return true;
+  case ReaderInput::LoadSlots:
+    OpenScreen(SlotScreenMode::Load, view);
+    return true;
   case ReaderInput::QuickSave:
     action = keeper_.Save(kQuickSlot, view);
     return true;
@@ -36,6 +53,11 @@ bool SlotControls::Handle(ReaderInput input, Reader &reader, const GameView &vie
     return true;
   }
   case ReaderInput::Click:
+    if (OnBarButton(view, kSaveRows) || OnBarButton(view, kLoadButton)) {
+      OpenScreen(OnBarButton(view, kLoadButton) ? SlotScreenMode::Load : SlotScreenMode::Save,
+                 view);
+      return true;
+    }
     if (LeavesByBar(view))
       Leaving(reader);
     return false;
@@ -44,11 +66,96 @@ bool SlotControls::Handle(ReaderInput input, Reader &reader, const GameView &vie
   }
 }
 
+void SlotControls::OpenScreen(SlotScreenMode mode, const GameView &view) {
+  const bool canLoad = BarWorks(view) || !view.inGame;
+  if (keeper_.Busy() || (mode == SlotScreenMode::Save ? !BarWorks(view) : !canLoad))
+    return;
+  screen_.Open(mode, page_);
+}
+
+void SlotControls::CloseScreen() {
+  screen_.Close();
+  if (screen_.Page() != page_ && pageTurned_)
+    pageTurned_(screen_.Page());
+  page_ = screen_.Page();
+}
+
+bool SlotControls::HandleScreen(ReaderInput input, const GameView &view,
+                                std::optional<ReaderAction> &action) {
+  using Move = SlotScreen::Move;
+  switch (input) {
+  case ReaderInput::Left:
+    screen_.Go(Move::Left);
+    break;
+  case ReaderInput::Right:
+    screen_.Go(Move::Right);
+    break;
+  case ReaderInput::Up:
+    screen_.Go(Move::Up);
+    break;
+  case ReaderInput::Down:
+    screen_.Go(Move::Down);
+    break;
+  case ReaderInput::PageUp:
+  case ReaderInput::WheelUp:
+    screen_.Go(Move::PageBack);
+    break;
+  case ReaderInput::PageDown:
+  case ReaderInput::WheelDown:
+    screen_.Go(Move::PageOn);
+    break;
+  case ReaderInput::Click: {
+    const PicturePoint at = host_.PointerInPicture();
+    if (screen_.PointAt(at.x, at.y))
+      action = Choose(view);
+    break;
+  }
+  case ReaderInput::Enter:
+  case ReaderInput::Space:
+    action = Choose(view);
+    break;
+  case ReaderInput::Escape:
+  case ReaderInput::RightClick:
+  case ReaderInput::BacklogButton:
+  case ReaderInput::SaveSlots:
+  case ReaderInput::LoadSlots:
+    CloseScreen();
+    break;
+  case ReaderInput::Close:
+    CloseScreen();
+    return false;
+  default:
+    break;
+  }
+  return true;
+}
+
+void SlotControls::PointerMoved(int x, int y) {
+  if (screen_.IsOpen())
+    screen_.PointAt(x, y);
+}
+
+// Overwriting and loading are asked first, as the game asks.
+std::optional<ReaderAction> SlotControls::Choose(const GameView &view) {
+  const SlotCell *cell = screen_.SelectedCell();
+  if (!cell)
+    return std::nullopt;
+  const bool saving = screen_.Mode() == SlotScreenMode::Save;
+  if (!saving && !cell->info)
+    return std::nullopt;
+  const std::string slot = cell->slot;
+  if (cell->info && Ask(host_, saving ? "上書きしますか？" : "ロードしますか？",
+                        saving ? "セーブ" : "ロード") != IDOK)
+    return std::nullopt;
+  CloseScreen();
+  return saving ? keeper_.Save(slot, view) : keeper_.Load(slot, view);
+}
+
 std::optional<ReaderAction> SlotControls::QuickLoad(const GameView &view) {
   if (keeper_.Busy() || (view.inGame && !BarWorks(view)) ||
       !ReadSlotFile(SlotKeeper::SaveName(kQuickSlot), kMaxSaveFileBytes))
     return std::nullopt;
-  if (host_.Ask("クイックセーブをロードしますか？", "ロード") != IDOK)
+  if (Ask(host_, "クイックセーブをロードしますか？", "ロード") != IDOK)
     return std::nullopt;
   return keeper_.Load(kQuickSlot, view);
 }

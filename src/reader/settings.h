@@ -30,6 +30,7 @@ struct Settings {
   bool copyText{};     // every page onto the clipboard as it appears
   int textSocket{};    // the text socket's port on 127.0.0.1; 0: none
   std::string textLog; // the file each page is appended to; empty: none
+  int slotPage{};      // the slot screen's, from 1
 
   bool operator==(const Settings &) const = default;
 };

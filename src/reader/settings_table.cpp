@@ -1,6 +1,7 @@
 #include "reader/settings_table.h"
 
 #include "platform/host.h"
+#include "reader/slot_screen.h"
 
 // One line a setting: its key; its kind with the field or fields it sets, the values it
 // takes and its default; the comment written above it, if any.
@@ -22,6 +23,7 @@ const std::vector<SettingRow> &SettingRows() {
       {"copy_text", YesNoSetting{&Settings::copyText, false}, "each page's text onto the clipboard as it appears"},
       {"text_socket", NumberSetting{&Settings::textSocket, 0, 65535, 0}, "a WebSocket on 127.0.0.1 giving each page's text (texthooker pages use 6677); 0: off"},
       {"text_log", TextSetting{&Settings::textLog, "a file name", ""}, "a file each page's text is appended to; empty: none"},
+      {"slot_page", NumberSetting{&Settings::slotPage, 1, SlotScreen::kNumberedPages + 1, 1}, "the page the slot screen opens on"},
   };
   // clang-format on
   return rows;

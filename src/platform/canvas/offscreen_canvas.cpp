@@ -49,6 +49,19 @@ void OffscreenCanvas::Copy(const PixelView &picture) {
                 pixels + static_cast<size_t>(y) * pitch);
 }
 
+void OffscreenCanvas::Put(int x, int y, const PixelView &picture) {
+  if (!surface_)
+    return;
+  uint16_t *pixels = surface_->Pixels();
+  const int pitch = surface_->Width();
+  for (int row = 0; row < picture.height; ++row)
+    for (int column = 0; column < picture.width; ++column) {
+      const int px = x + column, py = y + row;
+      if (px >= 0 && px < width_ && py >= 0 && py < height_)
+        pixels[py * pitch + px] = picture.pixels[static_cast<size_t>(row) * picture.pitch + column];
+    }
+}
+
 template <typename F> void OffscreenCanvas::Each(const RECT &area, F f) {
   if (!surface_)
     return;

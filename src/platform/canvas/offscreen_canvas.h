@@ -32,6 +32,8 @@ public:
   HFONT GameFont(int height);
   // `picture`, as large as the canvas, copied in.
   void Copy(const PixelView &picture);
+  // A smaller picture put with its top left at (x, y), what falls outside left out.
+  void Put(int x, int y, const PixelView &picture);
   void Fill(const RECT &area, uint16_t rgb565);
   void Dim(const RECT &area, Dimming dimming);
   // Shift-JIS text on a transparent background, its top left at (x, y).

@@ -124,7 +124,9 @@ TEST(SettingsText, WritesTheDefaultsAsPlayersFilesHoldThem) {
       "# a WebSocket on 127.0.0.1 giving each page's text (texthooker pages use 6677); 0: off\n"
       "text_socket = 0\n"
       "# a file each page's text is appended to; empty: none\n"
-      "text_log = \n");
+      "text_log = \n"
+      "# the page the slot screen opens on\n"
+      "slot_page = 1\n");
 }
 
 template <class... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };

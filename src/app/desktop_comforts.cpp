@@ -1,5 +1,7 @@
 #include "app/desktop_comforts.h"
 
+#include <algorithm>
+
 #include "app/desktop_keys.h"
 #include "app/reader_input.h"
 #include "platform/console/say_to_user.h"
@@ -55,10 +57,30 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
   std::optional<ReaderAction> slotAction;
   if (!reader_.Holds() && slots_.Handle(input->input, reader_, view_, slotAction))
     return !slotAction || Act(*slotAction);
+  if (const std::optional<size_t> line = BacklogLineChosen(input->input)) {
+    slotAction = slots_.BackTo(reader_.PagesRead().PageOfLine(*line), reader_, view_);
+    return !slotAction || Act(*slotAction);
+  }
   const ReaderAction action = reader_.Handle(input->input, input->key, SDL_GetTicks());
   if (input->input == ReaderInput::AutoKey && autoToggled_)
     autoToggled_(reader_.AutoOn());
   return Act(action);
+}
+
+// Enter: the newest line shown; a click: the line under the pointer.
+std::optional<size_t> DesktopComforts::BacklogLineChosen(ReaderInput input) {
+  if (reader_.Covering() != Cover::Backlog || reader_.BacklogLines().empty())
+    return std::nullopt;
+  const int first = reader_.FirstBacklogLine();
+  const int last = static_cast<int>(reader_.BacklogLines().size()) - 1;
+  if (input == ReaderInput::Enter)
+    return static_cast<size_t>(std::min(first + Reader::kBacklogRows - 1, last));
+  if (input != ReaderInput::Click)
+    return std::nullopt;
+  const int row = painter_.BacklogRowAt(host_.PointerInPicture().y);
+  if (row < 0 || row >= Reader::kBacklogRows || first + row > last)
+    return std::nullopt;
+  return static_cast<size_t>(first + row);
 }
 
 bool DesktopComforts::Act(const ReaderAction &action) {

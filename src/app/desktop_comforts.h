@@ -47,6 +47,8 @@ private:
   bool Act(const ReaderAction &action);
   // C: the page's text, or the backlog's page under the pointer, onto the clipboard.
   void Copy();
+  // The backlog's line Enter or a click chose, to go back to its page.
+  std::optional<size_t> BacklogLineChosen(ReaderInput input);
 
   ComfortHost &host_;
   Reader reader_;

@@ -135,6 +135,15 @@ void SlotControls::PointerMoved(int x, int y) {
     screen_.PointAt(x, y);
 }
 
+std::optional<ReaderAction> SlotControls::BackTo(size_t page, Reader &reader,
+                                                 const GameView &view) {
+  const bool earlier = page + 1 < reader.PagesRead().Pages().size();
+  if (earlier && Ask(host_, "このページに戻りますか？", "戻る") != IDOK)
+    return std::nullopt;
+  reader.Handle(ReaderInput::Escape, 0, 0);
+  return earlier ? keeper_.Back(page, view, reader.PagesRead()) : std::nullopt;
+}
+
 // Overwriting and loading are asked first, as the game asks.
 std::optional<ReaderAction> SlotControls::Choose(const GameView &view) {
   const SlotCell *cell = screen_.SelectedCell();

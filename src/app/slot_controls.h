@@ -26,6 +26,8 @@ public:
     pageTurned_ = std::move(turned);
   }
   const SlotScreen &Screen() const { return screen_; }
+  // Enter or a click on the page `page` of the open backlog: back to it, asked first.
+  std::optional<ReaderAction> BackTo(size_t page, Reader &reader, const GameView &view);
   // The pointer moved to (x, y) of the picture.
   void PointerMoved(int x, int y);
 

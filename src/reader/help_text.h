@@ -11,4 +11,4 @@ struct HelpLine {
 // UTF-8.
 inline constexpr const char *kBacklogTitle = "バックログ  Backlog";
 inline constexpr const char *kBacklogHint =
-    "↑↓ PageUp PageDown ホイール: スクロール   クリック / Esc: 閉じる   scroll, click to close";
+    "↑↓ PageUp PageDown ホイール: スクロール   Enter / クリック: そのページへ戻る   Esc: 閉じる";

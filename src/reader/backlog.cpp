@@ -1,6 +1,7 @@
 #include "reader/backlog.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "reader/page_text.h"
 
@@ -26,6 +27,10 @@ void Backlog::Observe(const GameView &view) {
     Add(view.text, view.saveText);
     shown_ = KeyOf(view);
     choice_ = false;
+  } else {
+    // The page's music starts a frame after it stands: what a save there writes is
+    // what the game has when the reader leaves it.
+    Resave(pages_.back(), pages_.size() >= 2 ? &pages_[pages_.size() - 2] : nullptr, view.saveText);
   }
   // The answer a click takes is the one the last frame found under the pointer.
   if (view.choice) {
@@ -58,15 +63,23 @@ std::vector<BacklogPage> Backlog::Upto(size_t count) const {
 }
 
 // Most pages save the same names as the page before: those are kept once.
-void Backlog::Add(const std::string &text, const std::string &saveText) {
-  BacklogPage page{text, 0, 0, nullptr};
+void Backlog::Resave(BacklogPage &page, const BacklogPage *before, const std::string &saveText) {
   const size_t space = saveText.find(' ');
   page.counter = std::atoi(saveText.substr(0, space).c_str());
-  const std::string rest = space == std::string::npos ? std::string() : saveText.substr(space + 1);
-  if (!pages_.empty() && pages_.back().rest && *pages_.back().rest == rest)
-    page.rest = pages_.back().rest;
+  const std::string_view rest = space == std::string::npos
+                                    ? std::string_view()
+                                    : std::string_view(saveText).substr(space + 1);
+  if (page.rest && *page.rest == rest)
+    return;
+  if (before && before->rest && *before->rest == rest)
+    page.rest = before->rest;
   else
     page.rest = std::make_shared<const std::string>(rest);
+}
+
+void Backlog::Add(const std::string &text, const std::string &saveText) {
+  BacklogPage page{text, 0, 0, nullptr};
+  Resave(page, pages_.empty() ? nullptr : &pages_.back(), saveText);
   pages_.push_back(std::move(page));
   if (pages_.size() > kKept)
     pages_.pop_front();

@@ -54,6 +54,8 @@ private:
   };
   static PageKey KeyOf(const GameView &view) { return {view.scenarioIndex, view.recordIndex}; }
   void Add(const std::string &text, const std::string &saveText);
+  // `page` with the save text the game has now; `before` the page before it, if any.
+  static void Resave(BacklogPage &page, const BacklogPage *before, const std::string &saveText);
   void SettleChoice();
 
   std::deque<BacklogPage> pages_;

@@ -33,7 +33,7 @@ bool BarWorks(const GameView &view) {
 std::optional<ReaderAction> SlotKeeper::Save(const std::string &slot, const GameView &view) {
   if (pending_ || !BarWorks(view))
     return std::nullopt;
-  pending_ = Pending{Step::Save, slot, {}, std::nullopt};
+  pending_ = Pending{Step::Save, slot, {}, std::nullopt, false};
   opened_ = false;
   return ClickAnsweringOk(kBarX, kSaveY);
 }
@@ -43,8 +43,8 @@ std::optional<ReaderAction> SlotKeeper::Load(const std::string &slot, const Game
   if (!saveText)
     return std::nullopt;
   const std::optional<std::string> log = ReadSlotFile(BacklogName(slot), kLargestSlotFile);
-  return StartLoad({Step::Load, slot, ParseBacklog(log.value_or("")), std::nullopt}, *saveText,
-                   view);
+  return StartLoad({Step::Load, slot, ParseBacklog(log.value_or("")), std::nullopt, false},
+                   *saveText, view);
 }
 
 std::optional<ReaderAction> SlotKeeper::Back(size_t index, const GameView &view,
@@ -53,7 +53,7 @@ std::optional<ReaderAction> SlotKeeper::Back(size_t index, const GameView &view,
     return std::nullopt;
   std::vector<BacklogPage> pages = backlog.Upto(index + 1);
   const std::string saveText = pages.back().SaveText();
-  return StartLoad({Step::Back, {}, std::move(pages), std::nullopt}, saveText, view);
+  return StartLoad({Step::Back, {}, std::move(pages), std::nullopt, false}, saveText, view);
 }
 
 std::optional<ReaderAction> SlotKeeper::StartLoad(Pending pending, const std::string &saveText,

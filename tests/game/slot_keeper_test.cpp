@@ -14,6 +14,7 @@
 #include "reader/reader.h"
 #include "reader/slot_keeper.h"
 #include "reader/slot_picture.h"
+#include "save/save_file.h"
 #include "support/game_fixture.h"
 #include "support/sjis.h"
 
@@ -33,6 +34,9 @@ protected:
                          Record("四", "bmp\\b.bmp") + Record("五", "S", "E") + Record("六", "S"));
     WriteScenario(2, Record("二の一", "bmp\\a.bmp") + Record("二の二", "S"));
     dir.Write("save/save.txt", "0 0 bmp\\title.bmp E E midi\\title.mid 0");
+    Begin();
+  }
+  void Begin() {
     host.onOpen = [this](const std::string &name, bool) {
       reader.FileOpened(name);
       keeper.FileOpened(name);
@@ -110,15 +114,28 @@ protected:
             TakeGameView().saveText,
             std::vector<uint16_t>(front.pixels, front.pixels + front.height * front.pitch)};
   }
-  // The game's own save and load where it stands, its save file kept.
-  Seen OwnSaveAndLoad() {
+  // The game's own load of `saveText` where it stands, its save file kept.
+  Seen OwnLoadOf(const std::string &saveText) {
     const std::string save = dir.Read("save/save.txt");
-    host.answers.push_back(IDOK);
-    Turn(735, 455);
+    dir.Write("save/save.txt", saveText);
     host.answers.push_back(IDOK);
     Turn(735, 480);
     dir.Write("save/save.txt", save);
     return Look();
+  }
+  // Back to the page before, checked against the page as it first stood (`first`) and
+  // the game's own load of the save text it had then; the reader's save file kept.
+  void CheckBack(size_t page, const Seen &first) {
+    const std::string save = dir.Read("save/save.txt");
+    Act(keeper.Back(page, TakeGameView(), reader.PagesRead()));
+    const Seen back = Look();
+    EXPECT_EQ(dir.Read("save/save.txt"), save);
+    EXPECT_EQ(back.text, first.text) << "page " << page;
+    EXPECT_EQ(back.scenario, first.scenario) << "page " << page;
+    EXPECT_EQ(back.record, first.record) << "page " << page;
+    EXPECT_EQ(back.choice, first.choice) << "page " << page;
+    EXPECT_EQ(back.saveText, first.saveText) << "page " << page;
+    EXPECT_EQ(back, OwnLoadOf(first.saveText)) << "page " << page;
   }
   std::string Slot(const std::string &name) { return dir.Read("save/slots/" + name); }
 
@@ -164,9 +181,9 @@ TEST_F(SlotKeeperTest, ASlotLoadsFromTheTitleThroughItsContinueItem) {
   EXPECT_EQ(Pages(), (Strings{"一", "二"}));
 }
 
-// Every page read, then back one page at a time to the first: each as it first stood,
-// over the choice and the file boundary, the picture the game's own load of it gives,
-// and the reader's own save never changed.
+// Every page read, then back one page at a time to the first: each as it first stood and
+// as the game's own load of its save gives it, over the choice and the file boundary, and
+// the reader's own save never changed.
 TEST_F(SlotKeeperTest, GoingBackGivesEachPageAsItFirstStood) {
   std::vector<Seen> seen{Look()};
   Turn();
@@ -181,16 +198,8 @@ TEST_F(SlotKeeperTest, GoingBackGivesEachPageAsItFirstStood) {
   Turn(); // into the second file
   seen.push_back(Look());
   ASSERT_EQ(Text(), "二の一");
-  const std::string save = dir.Read("save/save.txt");
-  for (size_t page = seen.size() - 1; page > 0; --page) {
-    const size_t count = reader.PagesRead().Pages().size();
-    Act(keeper.Back(count - 2, TakeGameView(), reader.PagesRead()));
-    Seen back = Look();
-    EXPECT_EQ(dir.Read("save/save.txt"), save);
-    EXPECT_EQ(back.picture, OwnSaveAndLoad().picture) << "page " << page - 1;
-    back.picture = seen[page - 1].picture;
-    EXPECT_EQ(back, seen[page - 1]) << "page " << page - 1;
-  }
+  for (size_t page = seen.size() - 1; page > 0; --page)
+    CheckBack(page - 1, seen[page - 1]);
   EXPECT_EQ(Pages(), Strings{"一"});
   EXPECT_FALSE(keeper.Back(0, TakeGameView(), reader.PagesRead())) << "nothing before the first";
 }
@@ -233,6 +242,33 @@ TEST_F(SlotKeeperTest, BrokenSlotFilesAreNotLoadedAndNothingIsWrittenOutside) {
   Act(keeper.Save("../outside", TakeGameView()));
   EXPECT_EQ(notice, "保存できませんでした");
   EXPECT_EQ(dir.Read("outside.txt"), "0 0 bmp\\title.bmp E E midi\\title.mid 0");
+}
+
+// The demo read from its first page to its end, the first answer taken at each choice,
+// then back one page at a time to the first.
+class DemoSlotKeeperTest : public SlotKeeperTest {
+protected:
+  void SetUp() override {
+    std::filesystem::copy(VN_DEMO_STORY, dir.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    CheckSaveFileAtStartup();
+    Begin();
+  }
+};
+
+TEST_F(DemoSlotKeeperTest, GoingBackGivesEveryPageOfTheDemoAsItFirstStood) {
+  std::vector<Seen> seen{Look()};
+  // Its last page stands until 題名 is clicked.
+  while (Text().find("おわり") == std::string::npos && seen.size() < 1000) {
+    Turn(300, 440); // the first answer's rows, or the message window
+    if (reader.PagesRead().Pages().size() > seen.size())
+      seen.push_back(Look());
+  }
+  ASSERT_GT(seen.size(), 20u);
+  ASSERT_EQ(seen.size(), reader.PagesRead().Pages().size());
+  for (size_t page = seen.size() - 1; page > 0; --page)
+    CheckBack(page - 1, seen[page - 1]);
 }
 
 } // namespace

@@ -800,6 +800,81 @@ else
   echo "text out not tried: xclip is not installed"
 fi
 
+# slots_and_going_back: F5 on page 3, three pages on, F9 (asked, answered OK) gives page 3
+# again; Backspace on page 4 gives page 3, the reader's save left as it was; back over a
+# choice asks it again and the other answer can be taken; the slot screen, a slot saved
+# from it and shown with its picture.
+slots_and_going_back() {
+  cp -r "$story" "$work/slots"
+  start_game slots "$work/slots" SDL_AUDIODRIVER=dummy
+  find_window || no_window "for the slots" slots
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 400 378
+  wait_still slots-title || fail "slots: the title did not settle"
+  xdotool click 1
+  wait_still slots-page1 "$out/slots-title.png" || fail "slots: the first page did not appear"
+  for page in 2 3; do
+    press Return
+    wait_still "slots-page$page" "$out/slots-page$((page - 1)).png" || fail "slots: no page $page"
+  done
+  press F5
+  sleep 1.5
+  wait_still slots-saved
+  [ "$(difference "$out/slots-page3.png" "$out/slots-saved.png")" = 0 ] || fail "slots: F5 changed the page"
+  [ -s "$work/slots/save/slots/quick.txt" ] || fail "slots: F5 wrote no quick slot"
+  for page in 4 5 6; do
+    press Return
+    wait_still "slots-page$page" "$out/slots-page$((page - 1)).png" || fail "slots: no page $page"
+  done
+  press F9
+  wait_still slots-f9-question "$out/slots-page6.png" || fail "slots: F9 asked nothing"
+  legible "$out/slots-f9-question.png" || fail "slots: F9's question is not drawn legibly"
+  press Return
+  wait_still slots-f9 "$out/slots-f9-question.png" || fail "slots: F9 loaded nothing"
+  [ "$(difference "$out/slots-page3.png" "$out/slots-f9.png")" = 0 ] || fail "slots: F9 did not give page 3"
+  cp "$work/slots/save/save.txt" "$work/slots-save.txt"
+  press Return
+  wait_still slots-page4-again "$out/slots-f9.png" || fail "slots: no page after the load"
+  [ "$(difference "$out/slots-page4.png" "$out/slots-page4-again.png")" = 0 ] || fail "slots: the page after the load is not page 4"
+  press BackSpace
+  wait_still slots-back "$out/slots-page4-again.png" || fail "slots: Backspace went nowhere"
+  [ "$(difference "$out/slots-page3.png" "$out/slots-back.png")" = 0 ] || fail "slots: Backspace on page 4 did not give page 3"
+  cmp -s "$work/slots-save.txt" "$work/slots/save/save.txt" || fail "slots: going back changed the reader's save"
+  for page in 4 5 6; do
+    press Return
+    wait_still "slots-again$page" || fail "slots: page $page did not settle"
+  done
+  [ "$(difference "$out/slots-page6.png" "$out/slots-again6.png")" = 0 ] || fail "slots: the choice is not page 6"
+  press Down
+  press Return
+  wait_still slots-answer1 "$out/slots-again6.png" || fail "slots: answer 1 was not taken"
+  press BackSpace
+  wait_still slots-choice-again "$out/slots-answer1.png" || fail "slots: Backspace after answer 1 went nowhere"
+  [ "$(difference "$out/slots-page6.png" "$out/slots-choice-again.png")" = 0 ] || fail "slots: back over the answer did not give the choice"
+  press Down
+  press Down
+  press Return
+  wait_still slots-answer2 "$out/slots-choice-again.png" || fail "slots: answer 2 was not taken"
+  [ "$(difference "$out/slots-answer1.png" "$out/slots-answer2.png")" != 0 ] || fail "slots: answer 2 led where answer 1 did"
+
+  # The slot screen: the first slot, empty, saved in without a question; then loading
+  # shows it with the page's picture (the empty cell is a dark grey).
+  press s
+  wait_still slots-screen "$out/slots-answer2.png" || fail "slots: S opened no slot screen"
+  press Return
+  wait_still slots-screen-saved "$out/slots-screen.png" || fail "slots: the slot screen did not close"
+  [ -s "$work/slots/save/slots/slot-01.txt" ] && [ -s "$work/slots/save/slots/slot-01.png" ] || fail "slots: the first slot was not written"
+  press l
+  wait_still slots-load-screen "$out/slots-screen-saved.png" || fail "slots: L opened no slot screen"
+  lit=$(convert "$out/slots-load-screen.png" -crop 160x120+30+56 +repage -colorspace Gray -fx 'p>0.3' -format '%[fx:mean]' info:)
+  awk "BEGIN { exit !($lit > 0.3) }" || fail "slots: the first slot shows no picture (lit $lit)"
+  press Escape
+  kill -TERM "$game_pid"
+  wait_game
+}
+
+slots_and_going_back
+
 # --- A small display without a sound device: a smaller window, silent, closed by SIGTERM ---
 start_display 640x480
 # ALSA asked for a card that is not there: its own error lines are not shown.

@@ -64,6 +64,11 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
   const ReaderAction action = reader_.Handle(input->input, input->key, SDL_GetTicks());
   if (input->input == ReaderInput::AutoKey && autoToggled_)
     autoToggled_(reader_.AutoOn());
+  // Enter on a command-bar button the arrows went to clicks it: 保存 and 読込 open the
+  // slot screen as a click there does.
+  if (action.answer == ReaderAnswer::Click && input->input != ReaderInput::Click &&
+      slots_.Handle(ReaderInput::Click, reader_, view_, slotAction))
+    return !slotAction || Act(*slotAction);
   return Act(action);
 }
 

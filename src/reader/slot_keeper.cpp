@@ -20,6 +20,9 @@ constexpr int kContinueY = TitleRowTop(kTitleItemRows[1]) + kTitleRowUnit / 2;
 // Frames the title has to take the pointer onto つづきから before the load is given up.
 constexpr int kTitleFrames = 30;
 
+// The backlog of the game's save file, when a slot's save or load left it there.
+constexpr const char *kLastSave = "last";
+
 ReaderAction ClickAnsweringOk(int x, int y) {
   return {ReaderAnswer::ClickAt, x, y, true};
 }
@@ -85,8 +88,11 @@ void SlotKeeper::FileOpened(const std::string &utf8Name) {
 
 SlotKeeper::Outcome SlotKeeper::FrameEnded(const GameView &view, Reader &reader,
                                            const PixelView &picture) {
-  if (!pending_)
+  if (!pending_) {
+    if (std::exchange(opened_, false) && view.inGame)
+      LoadedByTheGame(reader);
     return {};
+  }
   if (!pending_->titleClickDue)
     return Finish(view, reader, picture);
   if (view.inGame || ++waited_ > kTitleFrames)
@@ -105,17 +111,37 @@ SlotKeeper::Outcome SlotKeeper::Finish(const GameView &view, Reader &reader,
   const bool opened = std::exchange(opened_, false) && !done.titleClickDue;
   if (done.step == Step::Save) {
     const std::optional<std::string> saved = opened ? ReadGameSave() : std::nullopt;
-    if (saved && WriteSlot(done.slot, *saved, reader.PagesRead(), picture))
+    if (saved && WriteSlot(done.slot, *saved, reader.PagesRead(), picture)) {
+      KeepAsLast(*saved, reader.PagesRead());
       return {std::nullopt, "保存しました"};
+    }
     return {std::nullopt, "保存できませんでした"};
   }
   const bool loaded = opened && view.inGame;
   if (loaded && !done.pages.empty())
     reader.RestoreBacklog(std::move(done.pages));
+  if (loaded && done.step == Step::Load)
+    if (const std::optional<std::string> save = ReadGameSave())
+      KeepAsLast(*save, reader.PagesRead());
   // Going back leaves the reader's last save as it was; a load that did not happen too.
   if (done.keep && (done.step == Step::Back || !loaded))
     WriteGameSave(*done.keep);
   return {std::nullopt, loaded ? std::string() : "読み込めませんでした"};
+}
+
+void SlotKeeper::KeepAsLast(const std::string &saveText, const Backlog &backlog) {
+  if (WriteSlotFile(BacklogName(kLastSave), BacklogText(backlog.Pages())))
+    WriteSlotFile(SaveName(kLastSave), saveText);
+}
+
+// つづきから: the backlog as it was, when the save file is the one a slot left.
+void SlotKeeper::LoadedByTheGame(Reader &reader) {
+  const std::optional<std::string> save = ReadGameSave();
+  const std::optional<std::string> last = ReadSlotFile(SaveName(kLastSave), kMaxSaveFileBytes);
+  if (!save || save != last)
+    return;
+  if (const std::optional<std::string> log = ReadSlotFile(BacklogName(kLastSave), kLargestSlotFile))
+    reader.RestoreBacklog(ParseBacklog(*log));
 }
 
 bool SlotKeeper::WriteSlot(const std::string &slot, const std::string &saveText,

@@ -56,6 +56,9 @@ private:
   std::optional<ReaderAction> StartLoad(Pending pending, const std::string &saveText,
                                         const GameView &view);
   Outcome Finish(const GameView &view, Reader &reader, const PixelView &picture);
+  // The game's save file as a slot left it, and the backlog there.
+  void KeepAsLast(const std::string &saveText, const Backlog &backlog);
+  void LoadedByTheGame(Reader &reader);
   bool WriteSlot(const std::string &slot, const std::string &saveText, const Backlog &backlog,
                  const PixelView &picture);
 

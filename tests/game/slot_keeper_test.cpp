@@ -181,6 +181,32 @@ TEST_F(SlotKeeperTest, ASlotLoadsFromTheTitleThroughItsContinueItem) {
   EXPECT_EQ(Pages(), (Strings{"一", "二"}));
 }
 
+// つづきから, the game's own load, after a slot's save: the backlog at the save; after a
+// save file no slot left, the page loaded alone.
+TEST_F(SlotKeeperTest, TheGamesOwnLoadOfASlotsSaveGivesItsBacklog) {
+  Turn();
+  Turn();
+  Turn(300, 470);
+  const Strings pagesAtSave = Pages();
+  Act(keeper.Save("slot-04", TakeGameView()));
+  const auto toTitleAndContinue = [this] {
+    host.answers.push_back(IDOK);
+    Turn(735, 530);
+    ASSERT_EQ(game.inGame, 0);
+    host.answers.push_back(IDOK);
+    Turn(kTitleMenuLeft + 10, TitleRowTop(kTitleItemRows[1]) + 8);
+    ASSERT_EQ(game.inGame, 1);
+  };
+  toTitleAndContinue();
+  EXPECT_EQ(Text(), "四");
+  EXPECT_EQ(Pages(), pagesAtSave);
+
+  dir.Write("save/save.txt", "1 0 bmp\\a.bmp bmp\\girl.bmp E midi\\title.mid 0");
+  toTitleAndContinue();
+  EXPECT_EQ(Text(), "二");
+  EXPECT_EQ(Pages(), Strings{"二"});
+}
+
 // Every page read, then back one page at a time to the first: each as it first stood and
 // as the game's own load of its save gives it, over the choice and the file boundary, and
 // the reader's own save never changed.

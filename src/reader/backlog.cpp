@@ -16,6 +16,7 @@ std::string BacklogPage::SaveText() const {
 void Backlog::Observe(const GameView &view) {
   if (!view.inGame) {
     pages_.clear();
+    textBytes_ = 0;
     shown_ = {};
     choice_ = false;
     return;
@@ -41,6 +42,7 @@ void Backlog::Observe(const GameView &view) {
 
 void Backlog::Restart(const GameView &view) {
   pages_.clear();
+  textBytes_ = 0;
   shown_ = {};
   choice_ = false;
   Observe(view);
@@ -48,8 +50,10 @@ void Backlog::Restart(const GameView &view) {
 
 void Backlog::Restore(std::vector<BacklogPage> pages, const GameView &view) {
   pages_.assign(std::make_move_iterator(pages.begin()), std::make_move_iterator(pages.end()));
-  while (pages_.size() > kKept)
-    pages_.pop_front();
+  textBytes_ = 0;
+  for (const BacklogPage &page : pages_)
+    textBytes_ += page.text.size();
+  Trim();
   shown_ = KeyOf(view);
   choice_ = false;
 }
@@ -80,9 +84,17 @@ void Backlog::Resave(BacklogPage &page, const BacklogPage *before, const std::st
 void Backlog::Add(const std::string &text, const std::string &saveText) {
   BacklogPage page{text, 0, 0, nullptr};
   Resave(page, pages_.empty() ? nullptr : &pages_.back(), saveText);
+  textBytes_ += page.text.size();
   pages_.push_back(std::move(page));
-  if (pages_.size() > kKept)
+  Trim();
+}
+
+// The oldest pages go first; the newest stays, however long.
+void Backlog::Trim() {
+  while (pages_.size() > 1 && (pages_.size() > kKept || textBytes_ > kKeptTextBytes)) {
+    textBytes_ -= pages_.front().text.size();
     pages_.pop_front();
+  }
 }
 
 void Backlog::SettleChoice() {

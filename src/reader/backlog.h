@@ -26,6 +26,8 @@ struct BacklogPage {
 class Backlog {
 public:
   static constexpr size_t kKept = 10000;
+  // The pages' texts together, so that a story of long pages keeps fewer.
+  static constexpr size_t kKeptTextBytes = 4 << 20;
 
   // After each frame.
   void Observe(const GameView &view);
@@ -57,8 +59,10 @@ private:
   // `page` with the save text the game has now; `before` the page before it, if any.
   static void Resave(BacklogPage &page, const BacklogPage *before, const std::string &saveText);
   void SettleChoice();
+  void Trim();
 
   std::deque<BacklogPage> pages_;
+  size_t textBytes_ = 0;
   PageKey shown_;
   bool choice_ = false;
   int answer_ = 0;

@@ -58,6 +58,19 @@ TEST(PageBackStore, KeepsEachPagesSaveTextAndGoesBackToIt) {
   EXPECT_EQ(Shown(backlog.Pages()), Strings{"二の二"}) << "a load of the game's own";
 }
 
+TEST(PageBackStore, KeepsFewerPagesOfALongPagedStory) {
+  Backlog backlog;
+  GameView view = Page(0, 1, "");
+  view.text.assign(64999, 'a');
+  for (int record = 1; record <= 200; ++record) {
+    view.recordIndex = record;
+    view.saveText = std::to_string(record - 1) + " 0 bmp\\a.bmp E E midi\\b.mid 0";
+    backlog.Observe(view);
+  }
+  EXPECT_EQ(backlog.Pages().size(), Backlog::kKeptTextBytes / 64999);
+  EXPECT_EQ(backlog.Pages().back().counter, 199) << "the newest kept";
+}
+
 TEST(SlotRecord, TheBacklogReadsBackAsItWasWritten) {
   Backlog backlog;
   backlog.Observe(Page(0, 1, "一"));

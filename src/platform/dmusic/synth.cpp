@@ -181,9 +181,24 @@ void MusicSynth::Write(int16_t *stereo, int frames) {
 // The events past the caps are dropped; the piece ends after the write.
 int MusicSynth::SendEvent(void *self, fluid_midi_event_t *event) {
   MusicSynth &synth = *static_cast<MusicSynth *>(self);
-  if (!synth.WithinCaps(event))
+  if (!synth.WithinCaps(event) || synth.TurnsMonophonic(event))
     return FLUID_OK;
   return synth.fluid_->synthHandleMidiEvent(synth.synth_, event);
+}
+
+// General MIDI knows neither the legato pedal nor mono mode, and FluidSynth's playing
+// of them reads the channel's preset unchecked: a note-off there plays the note held
+// before it legato, into no preset when the channel has none (ChoosePrograms took it
+// from a channel this piece leaves silent, the last piece's held notes still listed;
+// a soundfont without a drum kit has none for the drums). Both are dropped, so that
+// every channel stays polyphonic.
+bool MusicSynth::TurnsMonophonic(fluid_midi_event_t *event) const {
+  constexpr int kLegatoPedal = 68;
+  constexpr int kMonoMode = 126;
+  if (fluid_->eventType(event) != 0xB0)
+    return false;
+  const int control = fluid_->eventControl(event);
+  return control == kLegatoPedal || control == kMonoMode;
 }
 
 bool MusicSynth::WithinCaps(fluid_midi_event_t *event) {

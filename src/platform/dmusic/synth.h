@@ -8,6 +8,7 @@
 // its own that plays it once, and the next starts only after some audio was rendered.
 // Music that the MIDI check refuses (midi_file.h) is not played, and no block sends
 // FluidSynth more than kMaxEventsABlock events: every Render is bounded whatever the file.
+// The legato pedal and mono mode never reach FluidSynth: every channel plays polyphonic.
 #pragma once
 
 #include <array>
@@ -96,6 +97,7 @@ private:
   void ChoosePrograms(const std::array<int8_t, 16> &programs);
   static int SendEvent(void *self, fluid_midi_event_t *event);
   bool WithinCaps(fluid_midi_event_t *event);
+  bool TurnsMonophonic(fluid_midi_event_t *event) const;
   bool Switches(fluid_midi_event_t *event);
 
   // What Play, Stop and the loader share with the rendering thread.

@@ -183,6 +183,37 @@ TEST_F(MusicSynthTest, APieceRepeatsAfterItsWholeLength) {
   EXPECT_GT(PeakOf(synth, 300), 4000);
 }
 
+// A piece holds two notes played legato, by the legato pedal or in mono mode, when the
+// next starts, which plays another channel and lets go of the second held note.
+// FluidSynth played that note-off legato into the preset of the held channel, which the
+// new piece had taken away, and crashed. The pedal and the mode are dropped: the notes
+// were never held legato, and the second piece plays.
+TEST_F(MusicSynthTest, TheLegatoPedalAndMonoModeNeverReachTheSynth) {
+  ASSERT_TRUE(synth.WaitUntilReady());
+  const struct {
+    const char *what;
+    char channel;
+    char control;
+    char value;
+  } cases[] = {{"legato pedal", 3, 68, 127}, {"mono mode", 0, 126, 0}};
+  for (const auto &[what, channel, control, value] : cases) {
+    const char controller = static_cast<char>(0xB0 | channel);
+    const char on = static_cast<char>(0x90 | channel);
+    const std::string held = std::string{0, controller, control, value} +
+                             std::string{0, on, 60, 100} + std::string{0, on, 62, 100} +
+                             "\x87\x40" + std::string{controller, 7, 100};
+    const std::string letGo = std::string("\x00\x95\x3C\x64\x00", 5) +
+                              std::string{static_cast<char>(0x80 | channel), 62, 0} +
+                              "\x87\x40\x95\x3C" + std::string(1, 0);
+    synth.Play(std::make_shared<const std::string>(Header(1, 480) + Track(held)),
+               MusicSynth::kEndless);
+    PeakOf(synth, 300);
+    synth.Play(std::make_shared<const std::string>(Header(1, 480) + Track(letGo)),
+               MusicSynth::kEndless);
+    EXPECT_GT(PeakOf(synth, 300), 1000) << what;
+  }
+}
+
 // Play and Stop leave their word for the render's next block: called while another
 // thread renders two minutes of music in one call, they return before it ends, and the
 // music stops within the render.

@@ -1,6 +1,7 @@
 #include "checker/story_graph.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/encoding.h"
 
@@ -42,30 +43,45 @@ void FileGraphBuilder::Visit(int number, const RecordFlow &flow, bool reachable,
   const bool start =
       startNext_ || flow.choice || ledTo || (number > 1 && reachable != lastReachable_);
   if (start) {
-    blocks_.push_back(
-        {number, number, flow.choice, flow.stuck, reachable, Caption(text, kCaptionGlyphs), {}});
-    lastFlows_.emplace_back();
+    if (blocks_.empty() || text != lastCaptionText_) {
+      lastCaptionText_ = text;
+      lastCaption_ = Caption(text, kCaptionGlyphs);
+    }
+    blocks_.push_back({lastCaption_, number, number, {}, flow.choice, flow.stuck, reachable});
   }
-  blocks_.back().last = number;
-  lastFlows_.back() = flow;
+  GraphBlock &block = blocks_.back();
+  block.last = number;
+  block.exits = {};
   const std::vector<RecordExit> exits = ExitsOf(flow, number);
-  for (const RecordExit &exit : exits)
+  for (const RecordExit &exit : exits) {
     if (flow.choice || exit.target != number + 1)
       ledTo_.push(exit.target);
+    if (!block.stuck)
+      block.exits.push_back(
+          {exit.answer, static_cast<int>(std::min<int64_t>(exit.target, INT_MAX))});
+  }
   startNext_ = flow.choice || exits[0].target != number + 1;
   lastReachable_ = reachable;
 }
 
+// Every exit leads past its own block: the block it leads to is found from there, in
+// steps that double, then halving (most exits lead a block or two on).
+int FileGraphBuilder::BlockOf(int64_t record, size_t from) const {
+  size_t step = 1;
+  size_t below = from;
+  while (below + step < blocks_.size() && blocks_[below + step].first <= record) {
+    below += step;
+    step *= 2;
+  }
+  for (; step > 0; step /= 2)
+    if (below + step < blocks_.size() && blocks_[below + step].first <= record)
+      below += step;
+  return static_cast<int>(below);
+}
+
 std::vector<GraphBlock> FileGraphBuilder::Finish(int count) {
-  auto blockOf = [&](int64_t record) {
-    auto after = std::upper_bound(blocks_.begin(), blocks_.end(), record,
-                                  [](int64_t r, const GraphBlock &b) { return r < b.first; });
-    return static_cast<int>(after - blocks_.begin()) - 1;
-  };
   for (size_t i = 0; i < blocks_.size(); ++i)
-    if (!blocks_[i].stuck)
-      for (const RecordExit &exit : ExitsOf(lastFlows_[i], blocks_[i].last))
-        blocks_[i].exits.push_back({exit.answer, exit.target <= count ? blockOf(exit.target) : -1});
-  lastFlows_.clear();
+    for (GraphExit &exit : blocks_[i].exits)
+      exit.toBlock = exit.toBlock <= count ? BlockOf(exit.toBlock, i) : -1;
   return std::move(blocks_);
 }

@@ -2,6 +2,8 @@
 // through, each choice page a block of its own, joined by the ways the story moves on.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <queue>
 #include <string>
@@ -14,14 +16,31 @@ struct GraphExit {
   int toBlock; // index in the file's blocks; -1 for the end of the file
 };
 
+// A block's exits, kept inside it: a choice page has at most three answers, any other
+// page one way on. (A vector for each of a million blocks was a tenth of the graph's time.)
+class GraphExits {
+public:
+  void push_back(const GraphExit &exit) { exits_[size_++] = exit; }
+  size_t size() const { return size_; }
+  GraphExit *begin() { return exits_.data(); }
+  GraphExit *end() { return exits_.data() + size_; }
+  const GraphExit *begin() const { return exits_.data(); }
+  const GraphExit *end() const { return exits_.data() + size_; }
+
+private:
+  std::array<GraphExit, 3> exits_{};
+  uint8_t size_ = 0;
+};
+
+// In the order that packs it: a million of them are held at once.
 struct GraphBlock {
-  int first; // records, from 1
+  std::string caption; // the start of its first page, in UTF-8
+  int first;           // records, from 1
   int last;
+  GraphExits exits;
   bool choice;
   bool stuck; // a choice page no answer can leave: it has no exits
   bool reachable;
-  std::string caption; // the start of its first page, in UTF-8
-  std::vector<GraphExit> exits;
 };
 
 struct FileGraph {
@@ -39,9 +58,16 @@ public:
   std::vector<GraphBlock> Finish(int count);
 
 private:
+  // The last block starting at or before `record`, searched from block `from` on.
+  int BlockOf(int64_t record, size_t from) const;
+
+  // Until Finish, the exits of each block's last record lead to records (any past the
+  // last int to that int: past the end of the file all the same).
   std::vector<GraphBlock> blocks_;
-  std::vector<RecordFlow> lastFlows_; // of each block's last record
   std::priority_queue<int64_t, std::vector<int64_t>, std::greater<>> ledTo_;
   bool startNext_ = true;
   bool lastReachable_ = false;
+  // The last caption made, and the text it was made from: choice pages often ask alike.
+  std::string lastCaptionText_;
+  std::string lastCaption_;
 };

@@ -1,9 +1,12 @@
 #include "checker/story_graph_svg.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -75,34 +78,22 @@ bool IsPlainText(std::string_view text) {
   });
 }
 
-std::string Heading(const GraphBlock &block) {
-  if (block.stuck)
-    return "record " + std::to_string(block.first) + ": choice, stuck";
-  if (block.choice)
-    return "record " + std::to_string(block.first) + ": choice of " +
-           std::to_string(block.exits.size());
-  if (block.first == block.last)
-    return "record " + std::to_string(block.first);
-  return "records " + std::to_string(block.first) + "–" + std::to_string(block.last);
-}
-
 struct Arc {
   int fromY;
   int toY;
   int answer;
+  int target; // the block it leads to; the blocks' count for the end of the file
   int lane = 0;
 };
 
 // The highest top of the arcs in each lane so far, for the first lane below a point.
+// It holds the lanes used so far, and doubles when none is free: few lanes, few levels.
 class LaneTops {
 public:
-  explicit LaneTops(size_t lanes) {
-    while (leaves_ < lanes)
-      leaves_ *= 2;
-    tops_.assign(2 * leaves_, INT_MAX);
-  }
   // The first lane whose arcs all start below `y`.
-  int FirstBelow(int y) const {
+  int FirstBelow(int y) {
+    if (tops_[1] <= y)
+      Grow();
     size_t node = 1;
     while (node < leaves_)
       node = tops_[2 * node] > y ? 2 * node : 2 * node + 1;
@@ -116,72 +107,128 @@ public:
   }
 
 private:
+  void Grow() {
+    std::vector<int> tops(4 * leaves_, INT_MAX);
+    for (size_t level = leaves_; level >= 1; level /= 2)
+      std::copy_n(tops_.begin() + static_cast<ptrdiff_t>(level), level,
+                  tops.begin() + static_cast<ptrdiff_t>(2 * level));
+    tops_ = std::move(tops);
+    leaves_ *= 2;
+  }
+
   size_t leaves_ = 1;
-  std::vector<int> tops_; // a tree: each node the greatest of its two below
+  std::vector<int> tops_ = {INT_MAX, INT_MAX}; // a tree: each node the greatest of its two below
 };
 
 // Arcs to one block share a lane, meeting at its arrow; overlapping lanes are apart, and
 // a lane inside another nearer the boxes: laid from the bottom up, each takes the first
-// lane free over its span.
-int AssignLanes(std::vector<Arc> &arcs) {
+// lane free over its span, from the highest start of its arcs to its block.
+int AssignLanes(std::vector<Arc> &arcs, size_t targets) {
   struct Span {
     int from;
     int to;
-    int lane;
+    int target;
   };
-  std::vector<std::pair<int, int>> ends; // to, from
-  for (const Arc &arc : arcs)
-    ends.emplace_back(arc.toY, arc.fromY);
-  std::sort(ends.begin(), ends.end());
-  std::vector<Span> spans; // one a target, by where they end
-  for (auto [to, from] : ends)
-    if (spans.empty() || spans.back().to != to)
-      spans.push_back({from, to, 0});
-  std::vector<Span *> order;
-  for (Span &span : spans)
-    order.push_back(&span);
-  std::sort(order.begin(), order.end(), [](const Span *a, const Span *b) {
-    return a->from != b->from ? a->from > b->from : a->to < b->to;
+  std::vector<int> highest(targets, INT_MAX);
+  std::vector<int> toY(targets);
+  for (const Arc &arc : arcs) {
+    highest[static_cast<size_t>(arc.target)] =
+        std::min(highest[static_cast<size_t>(arc.target)], arc.fromY);
+    toY[static_cast<size_t>(arc.target)] = arc.toY;
+  }
+  std::vector<Span> spans;
+  for (size_t target = 0; target < targets; ++target)
+    if (highest[target] != INT_MAX)
+      spans.push_back({highest[target], toY[target], static_cast<int>(target)});
+  std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) {
+    return a.from != b.from ? a.from > b.from : a.to < b.to;
   });
-  LaneTops lanes(spans.size());
+  std::vector<int> &laneOf = highest; // by target, from here on
+  LaneTops lanes;
   int used = 0;
-  for (Span *span : order) {
-    span->lane = lanes.FirstBelow(span->to);
-    lanes.Put(span->lane, span->from);
-    used = std::max(used, span->lane + 1);
+  for (const Span &span : spans) {
+    const int lane = lanes.FirstBelow(span.to);
+    lanes.Put(lane, span.from);
+    laneOf[static_cast<size_t>(span.target)] = lane;
+    used = std::max(used, lane + 1);
   }
   for (Arc &arc : arcs)
-    arc.lane = std::lower_bound(spans.begin(), spans.end(), arc.toY, [](const Span &span, int to) {
-                 return span.to < to;
-               })->lane;
+    arc.lane = laneOf[static_cast<size_t>(arc.target)];
   return used;
 }
 
+// The digits of a number under a thousand, most numbers of the picture: sizes and the
+// columns' places.
+struct SmallNumber {
+  char digits[3];
+  uint8_t length;
+};
+
+constexpr std::array<SmallNumber, 1000> SmallNumbers() {
+  std::array<SmallNumber, 1000> table{};
+  for (int number = 0; number < 1000; ++number) {
+    SmallNumber &small = table[static_cast<size_t>(number)];
+    small.length = number < 10 ? 1 : number < 100 ? 2 : 3;
+    for (int digit = small.length - 1, rest = number; digit >= 0; --digit, rest /= 10)
+      small.digits[digit] = static_cast<char>('0' + rest % 10);
+  }
+  return table;
+}
+
+constexpr std::array<SmallNumber, 1000> kSmallNumbers = SmallNumbers();
+
 // The picture's text gathered in large pieces: a story of a million pages draws some
-// hundreds of megabytes, and a stream's formatting of each number would take most of
-// the time.
+// hundreds of megabytes, and a stream's formatting of each number, or a string's
+// growing, would take most of the time. Each piece is copied into a buffer of its own.
 class SvgOut {
 public:
-  explicit SvgOut(std::ostream &out) : out_(out) {}
-  ~SvgOut() { out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size())); }
+  explicit SvgOut(std::ostream &out) : out_(out), buffer_(new char[kPiece]) {}
+  ~SvgOut() { Flush(); }
+  SvgOut(const SvgOut &) = delete;
+  SvgOut &operator=(const SvgOut &) = delete;
 
+  // Short enough to be written in place: most pieces are literals of a known length.
   SvgOut &operator<<(std::string_view text) {
-    buffer_.append(text);
-    if (buffer_.size() >= kPiece) {
-      out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-      buffer_.clear();
-    }
+    if (text.size() > kPiece - used_) [[unlikely]]
+      return Spill(text);
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
     return *this;
   }
   SvgOut &operator<<(int number) {
-    char digits[16];
-    return *this << std::string_view(digits, std::to_chars(digits, digits + 16, number).ptr);
+    if (kPiece - used_ < kDigits) [[unlikely]]
+      Flush();
+    char *at = buffer_.get() + used_;
+    if (number >= 0 && number < 1000) {
+      const SmallNumber &small = kSmallNumbers[static_cast<size_t>(number)];
+      std::memcpy(at, small.digits, 3);
+      used_ += small.length;
+    } else {
+      used_ += static_cast<size_t>(std::to_chars(at, at + kDigits, number).ptr - at);
+    }
+    return *this;
   }
 
 private:
   static constexpr size_t kPiece = 1 << 20;
+  static constexpr size_t kDigits = 16;
+
+  void Flush() {
+    out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+    used_ = 0;
+  }
+  SvgOut &Spill(std::string_view text) {
+    Flush();
+    if (text.size() > kPiece)
+      out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    else
+      *this << text;
+    return *this;
+  }
+
   std::ostream &out_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  size_t used_ = 0;
 };
 
 // Where a column's blocks and arcs go, worked out before anything is written: the
@@ -217,9 +264,9 @@ ColumnLayout LayOutColumn(const FileGraph &graph) {
       if (target != static_cast<int>(i) + 1)
         layout.arcs.push_back(
             {layout.tops[i] + (exit.answer > 0 ? 12 * exit.answer : kRangeHeight - 10),
-             layout.tops[static_cast<size_t>(target)] + 12, exit.answer});
+             layout.tops[static_cast<size_t>(target)] + 12, exit.answer, target});
     }
-  layout.lanes = AssignLanes(layout.arcs);
+  layout.lanes = AssignLanes(layout.arcs, layout.tops.size());
   return layout;
 }
 
@@ -326,15 +373,29 @@ private:
                                          : kReachableRange;
     Rect(left, top, kBoxWidth, BlockHeight(block), block.choice ? 14 : 3, colours.fill,
          colours.stroke, !block.reachable);
-    Text(left + 8, top + 15, Heading(block), 12, "bold");
+    Heading(block, left + 8, top + 15);
     Text(left + 8, top + 31, block.caption, 11, "normal");
+  }
+
+  // Plain text always: numbers, words and a dash.
+  void Heading(const GraphBlock &block, int x, int y) {
+    TextStart(x, y, 12, "bold");
+    if (block.stuck)
+      out_ << "record " << block.first << ": choice, stuck";
+    else if (block.choice)
+      out_ << "record " << block.first << ": choice of " << static_cast<int>(block.exits.size());
+    else if (block.first == block.last)
+      out_ << "record " << block.first;
+    else
+      out_ << "records " << block.first << "–" << block.last;
+    out_ << "</text>\n";
   }
 
   void Down(int x, int fromY, int toY, int answer) {
     out_ << "<line x1=\"" << x << "\" y1=\"" << fromY << "\" x2=\"" << x << "\" y2=\"" << toY
          << "\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
     if (answer > 0)
-      Text(x + 3, fromY + 12, std::to_string(answer), 10, "bold");
+      Answer(x + 3, fromY + 12, answer);
   }
 
   void Skip(int right, const Arc &arc) {
@@ -342,7 +403,7 @@ private:
     out_ << "<path d=\"M" << right << "," << arc.fromY << " H" << x << " V" << arc.toY << " H"
          << right << "\" fill=\"none\" stroke=\"#444444\" marker-end=\"url(#arrow)\"/>\n";
     if (arc.answer > 0)
-      Text(right + 2, arc.fromY - 2, std::to_string(arc.answer), 10, "bold");
+      Answer(right + 2, arc.fromY - 2, arc.answer);
   }
 
   void Rect(int x, int y, int width, int height, int radius, const char *fill, const char *stroke,
@@ -352,14 +413,23 @@ private:
          << "\" stroke-width=\"1.5\"" << (dashed ? " stroke-dasharray=\"5,3\"" : "") << "/>\n";
   }
 
-  void Text(int x, int y, const std::string &text, int size, const char *weight) {
-    out_ << "<text x=\"" << x << "\" y=\"" << y << "\" font-size=\"" << size << "\" font-weight=\""
-         << weight << "\">";
+  void Text(int x, int y, std::string_view text, int size, const char *weight) {
+    TextStart(x, y, size, weight);
     if (IsPlainText(text))
       out_ << text;
     else
       out_ << Escaped(text);
     out_ << "</text>\n";
+  }
+
+  void Answer(int x, int y, int answer) {
+    TextStart(x, y, 10, "bold");
+    out_ << answer << "</text>\n";
+  }
+
+  void TextStart(int x, int y, int size, const char *weight) {
+    out_ << "<text x=\"" << x << "\" y=\"" << y << "\" font-size=\"" << size << "\" font-weight=\""
+         << weight << "\">";
   }
 
   SvgOut out_;

@@ -16,14 +16,16 @@
 # on one press that turns nothing, its end mark, and none of it in faithful play; text
 # out: C onto the clipboard, copy_text, the text socket to a client and the text log
 # (with xclip). The window's pictures are compared with what the scripted runner draws
-# for the same input.
+# for the same input. Last, the installed demo's launcher playing the read-only
+# installed tree and saving into the reader's data folder.
 #
-# usage: real_window_test.sh VNPLAYER STORY_DIR ARTIFACT_DIR
+# usage: real_window_test.sh VNPLAYER STORY_DIR ARTIFACT_DIR BUILD_DIR
 # Exits 77 (skipped) when Xvfb, xdotool, xlogo, python3 or ImageMagick is missing.
 set -u
 vnplayer=$1
 story=$2
 out=$3
+build=$4
 
 for tool in Xvfb xdotool xlogo python3 import convert compare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -1149,6 +1151,77 @@ drop_story() {
   wait_game
 }
 drop_story
+
+# tree_state DIR: every entry's type, mode, size and path, and every file's checksum.
+tree_state() {
+  (cd "$1" && find . -printf '%y %m %s %p\n' | sort && find . -type f -exec sha256sum {} + | sort)
+}
+
+# installed_demo: the build installed into a private prefix and made read-only; its
+# launcher plays the installed demo where it lies, a save through 保存 answered OK lands
+# in the reader's data folder, and the installed tree stays as it was. The player asks
+# the mode bits as well as access(2), so a tree without write bits is one it cannot
+# write even as root; where a private mount namespace is to be had, the tree is also
+# bound read-only there, so that the kernel itself refuses any write to it.
+installed_demo() {
+  start_display 1024x768
+  prefix="$work/installed"
+  rm -rf "$prefix" "$work/installed-data"
+  cmake --install "$build" --prefix "$prefix" >"$out/install.log" 2>&1 ||
+    { fail "installed demo: cmake --install failed: $(tail -3 "$out/install.log")"; return; }
+  chmod -R a-w "$prefix"
+  tree_state "$prefix" >"$work/installed-before"
+  reference save "move 400 378
+frames 5
+click
+wait 3000
+answer ok
+move 735 455
+click
+frames 5"
+  isolate=""
+  bind_read_only=""
+  if unshare -m sh -c 'mount --bind -o ro "$0" "$0"' "$prefix" 2>/dev/null; then
+    isolate="unshare -m"
+    bind_read_only='mount --bind -o ro "$0" "$0" && '
+  else
+    echo "installed demo: no private mount namespace here; the tree is read-only by its mode bits only"
+  fi
+  display_ready
+  env XDG_DATA_HOME="$work/installed-data" XDG_CONFIG_HOME="$work/installed-config" \
+    SDL_AUDIODRIVER=dummy $isolate sh -c "${bind_read_only}exec \"\$@\"" "$prefix" \
+    "$prefix/bin/vnplayer-demo" --window >"$out/installed.stdout" 2>"$out/installed.stderr" &
+  game_pid=$!
+  find_window || no_window "from the installed launcher" installed
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 400 378
+  sleep 0.5
+  xdotool click 1
+  wait_still installed-page || fail "installed demo: the first page did not appear"
+  xdotool mousemove --window "$window" 735 455
+  sleep 0.3
+  xdotool click 1
+  wait_still installed-save-question "$out/installed-page.png" || fail "installed demo: 保存 asked nothing"
+  legible "$out/installed-save-question.png" || fail "installed demo: the save question is not drawn legibly"
+  xdotool key Return
+  sleep 0.5
+  xdotool click 3
+  wait_still installed-leave "$out/installed-save-question.png" || fail "installed demo: the leave question did not appear"
+  xdotool key Return
+  wait_game
+  status=$?
+  [ "$status" = 0 ] || fail "installed demo: leaving gave exit status $status; $(said installed)"
+  saves=$(ls -d "$work"/installed-data/vnplayer/stories/demo-*/save 2>/dev/null)
+  [ "$(echo "$saves" | wc -w)" = 1 ] ||
+    fail "installed demo: not one save folder in the data folder: $(find "$work/installed-data" 2>&1 | head -5 | tr '\n' ' ')"
+  cmp -s "$work/save.story/save/save.txt" "$saves/save.txt" ||
+    fail "installed demo: the save is not the runner's: $(cat "$saves/save.txt" 2>&1)"
+  tree_state "$prefix" >"$work/installed-after"
+  cmp -s "$work/installed-before" "$work/installed-after" ||
+    fail "installed demo: the installed tree changed: $(diff "$work/installed-before" "$work/installed-after" | head -5 | tr '\n' ' ')"
+  chmod -R u+w "$prefix"
+}
+installed_demo
 
 [ "$failures" = 0 ] || exit 1
 echo "the desktop build works in a real window"

@@ -2,19 +2,14 @@
 
 #include "core/game_state.h"
 #include "platform/win32.h"
-#include "support/game_fixture.h"
+#include "support/small_stories.h"
 
 namespace {
 
-class ClicksTest : public GameTest {
+class ClicksTest : public ThirtyPagesTest {
 protected:
   void SetUp() override {
-    WriteFixedPictures();
-    std::string records;
-    for (int i = 1; i <= 30; ++i)
-      records += Record("ページ", "S");
-    WriteScenario(1, records);
-    StartUp();
+    ThirtyPagesTest::SetUp();
     OpenStory();
     TakeBoxes();
   }

@@ -4,22 +4,17 @@
 #include "platform/win32.h"
 #include "reader/game_snapshot.h"
 #include "reader/reader.h"
-#include "support/game_fixture.h"
 #include "support/sjis.h"
+#include "support/small_stories.h"
 
 namespace {
 
 // The backlog as the desktop builds it: the reader looking at the real game after
 // each of its frames.
-class ReaderBacklogTest : public GameTest {
+class ReaderBacklogTest : public ChoiceStoryTest {
 protected:
   void SetUp() override {
-    WriteFixedPictures();
-    WriteScenario(1, Record("一", "S") + Record("二", "S") +
-                         Record("はい＊いいえ＾", "S", "S", "S", {1, 0, 0}, 2) + Record("四", "S") +
-                         Record("五", "S") + Record("六", "S"));
-    StartUp();
-    OpenStory();
+    ChoiceStoryTest::SetUp();
     Frames(1);
   }
   void Frames(int count) {

@@ -8,22 +8,17 @@
 #include "reader/game_snapshot.h"
 #include "reader/overlay_painter.h"
 #include "reader/reader.h"
-#include "support/game_fixture.h"
 #include "support/sjis.h"
+#include "support/small_stories.h"
 
 namespace {
 
 // The reader at a choice and a hidden window in the real game: its Enter level read by
 // the game's keyboard, its actions posted as the desktop posts them.
-class ReaderChoiceTest : public GameTest {
+class ReaderChoiceTest : public ChoiceStoryTest {
 protected:
   void SetUp() override {
-    WriteFixedPictures();
-    WriteScenario(1, Record("一", "S") + Record("二", "S") +
-                         Record("はい＊いいえ＾", "S", "S", "S", {1, 0, 0}, 2) + Record("四", "S") +
-                         Record("五", "S") + Record("六", "S"));
-    StartUp();
-    OpenStory();
+    ChoiceStoryTest::SetUp();
     PointerAt(300, 300);
     Frames(1);
   }

@@ -11,21 +11,11 @@
 #include "platform/win32.h"
 #include "reader/targets.h"
 #include "scenario/advance.h"
-#include "support/game_fixture.h"
+#include "support/small_stories.h"
 
 namespace {
 
-class ReaderTargetsTest : public GameTest {
-protected:
-  void SetUp() override {
-    WriteFixedPictures();
-    std::string records;
-    for (int i = 1; i <= 30; ++i)
-      records += Record("ページ", "S");
-    WriteScenario(1, records);
-    StartUp();
-  }
-};
+using ReaderTargetsTest = ThirtyPagesTest;
 
 std::vector<std::pair<int, int>> CornersAndMiddle(const Target &t) {
   return {{t.left, t.top}, {t.right, t.top}, {t.left, t.bottom}, {t.right, t.bottom}, {t.x, t.y}};

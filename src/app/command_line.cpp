@@ -3,24 +3,42 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/desktop_keys.h"
+#include "platform/dinput.h"
 #include "platform/faults.h"
 
 namespace {
 
-const char *const usageText =
-    "Usage:\n"
-    "  vnplayer [--window | --fullscreen] [--volume N] [--soundfont FILE] [--faithful]\n"
-    "           [GAME_DIR]\n"
-    "      Play the story in GAME_DIR (default: the current directory), full screen\n"
-    "      or in a window, the music at N per cent (0 to 100) with the General MIDI\n"
-    "      soundfont FILE (.sf2 or .sf3). Without them, the settings file decides;\n"
-    "      the keys + and - change the volume and M mutes, F11 toggles\n"
-    "      full screen, and what was changed is remembered there. --faithful takes\n"
-    "      the keys, buttons and wheel exactly as the original program did: no\n"
-    "      backlog, no auto-advance, Enter a page a frame, Escape leaving at once.\n"
-    "      F1 shows the keys. Saves and screenshots go in the story's folder; when\n"
-    "      it cannot be written, in $XDG_DATA_HOME/vnplayer/stories/NAME-ID\n"
-    "      (~/.local/share/...), which the same story finds again wherever it lies.\n"
+// Playing the story, its keys named as the key table names them.
+std::string PlayUsage() {
+  const std::string louder = ReadmeNameOf(VolumeKey::Louder);
+  const std::string softer = ReadmeNameOf(VolumeKey::Softer);
+  const std::string mute = ReadmeNameOf(VolumeKey::Mute);
+  const std::string fullScreen = ReadmeNameOf(DesktopKey::ToggleFullScreen);
+  const std::string enter = ReadmeNameOf(GameKey{DIK_RETURN});
+  const std::string escape = ReadmeNameOf(GameKey{DIK_ESCAPE});
+  const std::string help = ReadmeNameOf(ReaderInput::HelpKey);
+  return "  vnplayer [--window | --fullscreen] [--volume N] [--soundfont FILE] [--faithful]\n"
+         "           [GAME_DIR]\n"
+         "      Play the story in GAME_DIR (default: the current directory), full screen\n"
+         "      or in a window, the music at N per cent (0 to 100) with the General MIDI\n"
+         "      soundfont FILE (.sf2 or .sf3). Without them, the settings file decides;\n"
+         "      the keys " +
+         louder + " and " + softer + " change the volume and " + mute + " mutes, " + fullScreen +
+         " toggles\n"
+         "      full screen, and what was changed is remembered there. --faithful takes\n"
+         "      the keys, buttons and wheel exactly as the original program did: no\n"
+         "      backlog, no auto-advance, " +
+         enter + " a page a frame, " + escape +
+         " leaving at once.\n"
+         "      " +
+         help +
+         " shows the keys. Saves and screenshots go in the story's folder; when\n"
+         "      it cannot be written, in $XDG_DATA_HOME/vnplayer/stories/NAME-ID\n"
+         "      (~/.local/share/...), which the same story finds again wherever it lies.\n";
+}
+
+const char *const otherUsage =
     "  vnplayer --headless [--fail OP]... [--log-opens] --script FILE [GAME_DIR]\n"
     "      Run the story without a window, driven by the commands in FILE, and print\n"
     "      what happens as JSON lines. --fail OP makes a platform operation fail from\n"
@@ -76,7 +94,7 @@ int Volume(const std::string &text) {
 } // namespace
 
 std::string UsageText(const std::string &settingsPath) {
-  return usageText +
+  return "Usage:\n" + PlayUsage() + otherUsage +
          (settingsPath.empty()
               ? std::string("Settings: none (neither XDG_CONFIG_HOME nor HOME is set)\n")
               : "Settings: " + settingsPath + "\n");

@@ -216,3 +216,10 @@ std::optional<ReaderInput> ReaderInputFor(KeyInput input) {
 bool IsDesktopKey(SDL_Scancode scancode) {
   return ActionFor<DesktopKey>(Key(scancode)).has_value();
 }
+
+std::string ReadmeNameOf(const KeyAction &action) {
+  for (const KeyRow &row : kKeys)
+    if (row.action == action && row.readmeName)
+      return row.readmeName;
+  return "";
+}

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <variant>
 
 #include "platform/sdl/key_map.h"
@@ -60,3 +61,5 @@ std::optional<VolumeKey> VolumeKeyFor(const SDL_Keysym &key);
 std::optional<ReaderInput> ReaderInputFor(KeyInput input);
 // F11 and F12: keys the reader leaves alone.
 bool IsDesktopKey(SDL_Scancode scancode);
+// How README.md names the first row that does `action`; empty when no row names it.
+std::string ReadmeNameOf(const KeyAction &action);

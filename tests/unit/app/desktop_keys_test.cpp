@@ -127,6 +127,19 @@ TEST(DesktopKeys, EachRowOfTheHelpIsOneOfItsLinesAndNamesTheInput) {
   }
 }
 
+// The backlog's hint lives with the reader, which cannot see this table; the keys that
+// scroll and close the backlog stand in it as the help names them (the wheel and the
+// click it names together, as ホイール and クリック).
+TEST(DesktopKeys, TheBacklogsHintNamesItsKeysAsTheHelpDoes) {
+  const std::string hint = kBacklogHint;
+  for (ReaderInput input : {ReaderInput::Up, ReaderInput::Down, ReaderInput::PageUp,
+                            ReaderInput::PageDown, ReaderInput::Escape})
+    for (const KeyRow &row : DesktopKeys())
+      if (row.action == KeyAction{input} && row.helpName) {
+        EXPECT_NE(hint.find(row.helpName), std::string::npos) << row.helpName << " in " << hint;
+      }
+}
+
 // README.md's key table, a line a row.
 std::vector<std::string> ReadmeKeyTable() {
   std::ifstream file(VN_README);

@@ -5,19 +5,14 @@
 #include "platform/dinput.h"
 #include "platform/faults.h"
 #include "platform/win32.h"
-#include "support/game_fixture.h"
+#include "support/small_stories.h"
 
 namespace {
 
-class KeyboardTest : public GameTest {
+class KeyboardTest : public ThirtyPagesTest {
 protected:
   void SetUp() override {
-    WriteFixedPictures();
-    std::string records;
-    for (int i = 1; i <= 10; ++i)
-      records += Record("ページ", "S");
-    WriteScenario(1, records);
-    StartUp();
+    ThirtyPagesTest::SetUp();
     OpenStory();
   }
   void Press(BYTE key) {

@@ -1157,19 +1157,34 @@ tree_state() {
   (cd "$1" && find . -printf '%y %m %s %p\n' | sort && find . -type f -exec sha256sum {} + | sort)
 }
 
-# installed_demo: the build installed into a private prefix and made read-only; its
-# launcher plays the installed demo where it lies, a save through 保存 answered OK lands
-# in the reader's data folder, and the installed tree stays as it was. The player asks
-# the mode bits as well as access(2), so a tree without write bits is one it cannot
-# write even as root; where a private mount namespace is to be had, the tree is also
-# bound read-only there, so that the kernel itself refuses any write to it.
+# install_read_only PREFIX: the build installed at PREFIX, its write bits taken away. The
+# player asks the mode bits as well as access(2), so it cannot write such a tree even as
+# root; where a private mount namespace is to be had, `isolate` and `bind_read_only` run
+# a command with the tree also bound read-only there, so that the kernel itself refuses
+# any write to it.
+install_read_only() {
+  rm -rf "$1"
+  cmake --install "$build" --prefix "$1" >"$out/install.log" 2>&1 || return 1
+  chmod -R a-w "$1"
+  isolate=""
+  bind_read_only=""
+  if unshare -m sh -c 'mount --bind -o ro "$0" "$0"' "$1" 2>/dev/null; then
+    isolate="unshare -m"
+    bind_read_only='mount --bind -o ro "$0" "$0" && '
+  else
+    echo "installed demo: no private mount namespace here; the tree is read-only by its mode bits only"
+  fi
+}
+
+# installed_demo: the installed demo's launcher plays the read-only installed tree where
+# it lies; a save through 保存 answered OK lands in the reader's data folder, the same as
+# the runner's, and the installed tree stays as it was.
 installed_demo() {
   start_display 1024x768
   prefix="$work/installed"
-  rm -rf "$prefix" "$work/installed-data"
-  cmake --install "$build" --prefix "$prefix" >"$out/install.log" 2>&1 ||
+  rm -rf "$work/installed-data"
+  install_read_only "$prefix" ||
     { fail "installed demo: cmake --install failed: $(tail -3 "$out/install.log")"; return; }
-  chmod -R a-w "$prefix"
   tree_state "$prefix" >"$work/installed-before"
   reference save "move 400 378
 frames 5
@@ -1179,14 +1194,6 @@ answer ok
 move 735 455
 click
 frames 5"
-  isolate=""
-  bind_read_only=""
-  if unshare -m sh -c 'mount --bind -o ro "$0" "$0"' "$prefix" 2>/dev/null; then
-    isolate="unshare -m"
-    bind_read_only='mount --bind -o ro "$0" "$0" && '
-  else
-    echo "installed demo: no private mount namespace here; the tree is read-only by its mode bits only"
-  fi
   display_ready
   env XDG_DATA_HOME="$work/installed-data" XDG_CONFIG_HOME="$work/installed-config" \
     SDL_AUDIODRIVER=dummy $isolate sh -c "${bind_read_only}exec \"\$@\"" "$prefix" \

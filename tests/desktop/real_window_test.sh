@@ -17,7 +17,7 @@
 # out: C onto the clipboard, copy_text, the text socket to a client and the text log
 # (with xclip). The window's pictures are compared with what the scripted runner draws
 # for the same input. Last, the installed demo's launcher playing the read-only
-# installed tree and saving into the reader's data folder.
+# installed tree and saving, through the slot screen, into the reader's data folder.
 #
 # usage: real_window_test.sh VNPLAYER STORY_DIR ARTIFACT_DIR BUILD_DIR
 # Exits 77 (skipped) when Xvfb, xdotool, xlogo, python3 or ImageMagick is missing.
@@ -1177,8 +1177,9 @@ install_read_only() {
 }
 
 # installed_demo: the installed demo's launcher plays the read-only installed tree where
-# it lies; a save through 保存 answered OK lands in the reader's data folder, the same as
-# the runner's, and the installed tree stays as it was.
+# it lies; 保存 and Enter on the slot screen save into the first slot, the save landing
+# in the reader's data folder, the same as the runner's (whose 保存 the game asks,
+# answered OK), and the installed tree stays as it was.
 installed_demo() {
   start_display 1024x768
   prefix="$work/installed"
@@ -1208,12 +1209,11 @@ frames 5"
   xdotool mousemove --window "$window" 735 455
   sleep 0.3
   xdotool click 1
-  wait_still installed-save-question "$out/installed-page.png" || fail "installed demo: 保存 asked nothing"
-  legible "$out/installed-save-question.png" || fail "installed demo: the save question is not drawn legibly"
-  xdotool key Return
-  sleep 0.5
+  wait_still installed-slots "$out/installed-page.png" || fail "installed demo: 保存 opened no slot screen"
+  press Return
+  wait_still installed-saved "$out/installed-slots.png" || fail "installed demo: the slot screen did not close"
   xdotool click 3
-  wait_still installed-leave "$out/installed-save-question.png" || fail "installed demo: the leave question did not appear"
+  wait_still installed-leave "$out/installed-saved.png" || fail "installed demo: the leave question did not appear"
   xdotool key Return
   wait_game
   status=$?
@@ -1223,6 +1223,8 @@ frames 5"
     fail "installed demo: not one save folder in the data folder: $(find "$work/installed-data" 2>&1 | head -5 | tr '\n' ' ')"
   cmp -s "$work/save.story/save/save.txt" "$saves/save.txt" ||
     fail "installed demo: the save is not the runner's: $(cat "$saves/save.txt" 2>&1)"
+  [ -s "$saves/slots/slot-01.txt" ] && [ -s "$saves/slots/slot-01.png" ] ||
+    fail "installed demo: the first slot was not written beside the save"
   tree_state "$prefix" >"$work/installed-after"
   cmp -s "$work/installed-before" "$work/installed-after" ||
     fail "installed demo: the installed tree changed: $(diff "$work/installed-before" "$work/installed-after" | head -5 | tr '\n' ' ')"

@@ -1,0 +1,17 @@
+#include "reader/speech_queue.h"
+
+void SpeechQueue::Push(Utterance utterance) {
+  if (utterance.text.empty())
+    return;
+  if (utterance.interrupts)
+    waiting_.clear();
+  waiting_.push_back(std::move(utterance));
+}
+
+std::optional<Utterance> SpeechQueue::Pop() {
+  if (waiting_.empty())
+    return std::nullopt;
+  Utterance first = std::move(waiting_.front());
+  waiting_.pop_front();
+  return first;
+}

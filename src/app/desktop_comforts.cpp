@@ -28,13 +28,27 @@ TextOut MakeTextOut(const Settings &settings) {
 
 } // namespace
 
+namespace {
+
+// F1's help as the voice says it: the keys and their Japanese words.
+std::string SpokenHelp() {
+  std::string said;
+  for (const HelpLine &line : DesktopHelp())
+    said += std::string(line.keys) + "、" + line.japanese + "\n";
+  return said;
+}
+
+} // namespace
+
 DesktopComforts::DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, int textSpeed,
                                  const std::string &notice,
                                  std::function<void(bool on)> autoToggled, bool skipUnread,
-                                 const Settings &textOut)
+                                 const Settings &textOut, Voice &voice,
+                                 std::function<void(bool on)> voiceToggled)
     : host_(host), reader_(timing, autoOn), autoToggled_(std::move(autoToggled)),
       painter_(DesktopHelp()), readMemory_([](const std::string &message) { SayToUser(message); }),
-      textOut_(MakeTextOut(textOut)), slots_(host) {
+      textOut_(MakeTextOut(textOut)), slots_(host), voice_(voice),
+      voiceToggled_(std::move(voiceToggled)), cues_(SpokenHelp()) {
   reader_.SetTextSpeed(textSpeed);
   if (!notice.empty())
     reader_.Notify(notice, SDL_GetTicks());
@@ -69,6 +83,7 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
   if (action.answer == ReaderAnswer::Click && input->input != ReaderInput::Click &&
       slots_.Handle(ReaderInput::Click, reader_, view_, slotAction))
     return !slotAction || Act(*slotAction);
+  VoiceKeys(input->input);
   return Act(action);
 }
 
@@ -86,6 +101,18 @@ std::optional<size_t> DesktopComforts::BacklogLineChosen(ReaderInput input) {
   if (row < 0 || row >= Reader::kBacklogRows || first + row > last)
     return std::nullopt;
   return static_cast<size_t>(first + row);
+}
+
+// V says whether it turned the voice on, then reads the page on screen.
+void DesktopComforts::VoiceKeys(ReaderInput input) {
+  if (input == ReaderInput::VoiceKey) {
+    voice_.Toggle();
+    voice_.Speak(VoiceCues::Again(reader_).text, false);
+    if (voiceToggled_)
+      voiceToggled_(voice_.On());
+  } else if (input == ReaderInput::AgainKey) {
+    voice_.Speak(VoiceCues::Again(reader_).text);
+  }
 }
 
 bool DesktopComforts::Act(const ReaderAction &action) {
@@ -164,6 +191,21 @@ void DesktopComforts::FrameEnded() {
 void DesktopComforts::FileOpened(const char *utf8Name) {
   reader_.FileOpened(utf8Name);
   slots_.FileOpened(utf8Name);
+}
+
+void DesktopComforts::VoiceFrame() {
+  for (const Utterance &cue : cues_.FrameEnded(reader_))
+    voice_.Speak(cue.text, cue.interrupts);
+  if (const std::optional<SpeechTrouble> trouble = voice_.TakeTrouble()) {
+    SayToUser(trouble->why);
+    reader_.Notify(trouble->mute ? "読み上げできません（speech-dispatcher）"
+                                 : "読み上げ: 漢字はそのまま（MeCab なし）",
+                   SDL_GetTicks());
+  }
+}
+
+void DesktopComforts::QuestionShown(const std::string &utf8Text, const std::string &utf8Button) {
+  voice_.Speak(utf8Text.empty() ? utf8Button : utf8Text + "\n" + utf8Button);
 }
 
 void DesktopComforts::Notify(const std::string &utf8) {

@@ -10,18 +10,21 @@
 #include "reader/read_memory_file.h"
 #include "reader/reader.h"
 #include "reader/settings.h"
-#include "reader/text_out.h"
 #include "reader/slot_screen_painter.h"
+#include "reader/text_out.h"
+#include "reader/voice.h"
+#include "reader/voice_cues.h"
 
 class DesktopComforts : public ComfortHooks {
 public:
-  // `notice`, when there is one, is shown first; `autoToggled` hears of each change the A
-  // key makes to auto-advance; `textSpeed` characters a second, 0 for whole pages;
-  // `skipUnread`: reading on does not stop at unread pages; `textOut` gives the text out
-  // the reader turned on.
+  // `notice`, when there is one, is shown first; `autoToggled` and `voiceToggled` hear of
+  // each change the A and V keys make to auto-advance and to the voice; `textSpeed`
+  // characters a second, 0 for whole pages; `skipUnread`: reading on does not stop at
+  // unread pages; `textOut` gives the text out the reader turned on.
   DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, int textSpeed,
                   const std::string &notice, std::function<void(bool on)> autoToggled,
-                  bool skipUnread, const Settings &textOut);
+                  bool skipUnread, const Settings &textOut, Voice &voice,
+                  std::function<void(bool on)> voiceToggled);
   // The pages read are written on leaving.
   ~DesktopComforts() override;
   DesktopComforts(const DesktopComforts &) = delete;
@@ -36,6 +39,10 @@ public:
   void Notify(const std::string &utf8) override;
   bool OverlayChanged() override;
   PixelView DrawOver(const PixelView &picture) override;
+  void QuestionShown(const std::string &utf8Text, const std::string &utf8Button) override;
+  // Said aloud while the voice is on, stopping what it was saying: for the comforts' own
+  // screens.
+  void Speak(const std::string &utf8) { voice_.Speak(utf8); }
   uint32_t QuietFor() override { return gameStill_ ? reader_.QuietFor(SDL_GetTicks()) : 0; }
   // The page the slot screen opens on, and who hears of each page turned to.
   void RememberSlotPage(int page, std::function<void(int page)> turned) {
@@ -49,6 +56,9 @@ private:
   void Copy();
   // The backlog's line Enter or a click chose, to go back to its page.
   std::optional<size_t> BacklogLineChosen(ReaderInput input);
+  void VoiceKeys(ReaderInput input);
+  // What the frame gave to say, and why there is no voice once that is known.
+  void VoiceFrame();
 
   ComfortHost &host_;
   Reader reader_;
@@ -64,4 +74,7 @@ private:
   TextOut textOut_;
   SlotControls slots_;
   GameView view_; // the game as the last frame left it
+  Voice &voice_;
+  std::function<void(bool on)> voiceToggled_;
+  VoiceCues cues_;
 };

@@ -17,6 +17,9 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/win32.h"
 #include "reader/sound_level.h"
+#include "reader/speech_dispatcher.h"
+#include "reader/voice.h"
+#include "reader/voice_readings.h"
 
 namespace {
 
@@ -32,8 +35,13 @@ DesktopOptions HostOptions(const Settings &settings, SoundLevel level) {
           DesktopHostKeys()};
 }
 
-// The volume keys and the window, remembered as the player leaves them.
-AlwaysHooks Remembering(RememberedSettings &remembered, SoundLevel &level) {
+// The music's level as the voice says it.
+std::string SpokenLevel(SoundLevel level) {
+  return level.mute ? "消音" : "音量 " + std::to_string(level.volume);
+}
+
+// The volume keys and the window, remembered as the player leaves them; the new level said.
+AlwaysHooks Remembering(RememberedSettings &remembered, SoundLevel &level, Voice &voice) {
   AlwaysHooks hooks;
   hooks.musicKey = [&](const SDL_Keysym &key) -> std::optional<MusicLevel> {
     const std::optional<VolumeKey> volumeKey = VolumeKeyFor(key);
@@ -44,6 +52,7 @@ AlwaysHooks Remembering(RememberedSettings &remembered, SoundLevel &level) {
       stored.volume = level.volume;
       stored.mute = level.mute;
     });
+    voice.Speak(SpokenLevel(level));
     return MusicLevelOf(level);
   };
   hooks.fullScreenToggled = [&](bool fullScreen) {
@@ -60,7 +69,7 @@ AlwaysHooks Remembering(RememberedSettings &remembered, SoundLevel &level) {
 
 // Nothing in faithful play.
 ComfortsMaker Comforts(const Settings &settings, RememberedSettings &remembered,
-                       const std::string &writablePlace) {
+                       const std::string &writablePlace, Voice &voice) {
   if (settings.faithful)
     return {};
   // Said once, over the title, when the saves are not beside the story.
@@ -72,14 +81,17 @@ ComfortsMaker Comforts(const Settings &settings, RememberedSettings &remembered,
   const int textSpeed = settings.textSpeed;
   const bool skipUnread = settings.skipUnread;
   const int slotPage = settings.slotPage - 1;
-  return [&remembered, timing, autoOn, textSpeed, notice, skipUnread, settings,
-          slotPage](ComfortHost &host) {
+  return [&remembered, timing, autoOn, textSpeed, notice, skipUnread, settings, slotPage,
+          &voice](ComfortHost &host) {
     auto comforts = std::make_unique<DesktopComforts>(
         host, timing, autoOn, textSpeed, notice,
         [&remembered](bool on) {
           remembered.Remember([on](Settings &stored) { stored.autoAdvance = on; });
         },
-        skipUnread, settings);
+        skipUnread, settings, voice,
+        [&remembered](bool on) {
+          remembered.Remember([on](Settings &stored) { stored.voice = on; });
+        });
     comforts->RememberSlotPage(slotPage, [&remembered](int page) {
       remembered.Remember([page](Settings &stored) { stored.slotPage = page + 1; });
     });
@@ -94,10 +106,14 @@ int PlayInWindow(const CommandLine &line, const std::string &writablePlace, std:
   const Settings settings = WithCommandLine(remembered.Stored(), line);
   PreferSoundFont(settings.soundFont);
   SoundLevel level{settings.volume, settings.mute};
-  AlwaysHooks always = Remembering(remembered, level);
+  // Off in faithful play, which has no comforts to turn it on.
+  const VoiceReadings readings = VoiceReadingsNamed(settings.voiceReadings);
+  Voice voice(settings.voice && !settings.faithful,
+              [readings] { return std::make_unique<SpeechDispatcher>(readings); });
+  AlwaysHooks always = Remembering(remembered, level, voice);
   always.storyDropped = AnswerDrop;
   SdlHost host(HostOptions(settings, level), writablePlace, std::move(always),
-               Comforts(settings, remembered, writablePlace));
+               Comforts(settings, remembered, writablePlace, voice));
   std::string reason;
   if (!host.Start(reason)) {
     SayToUser(NoDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), reason));

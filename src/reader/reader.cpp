@@ -157,6 +157,9 @@ ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
     return {ReaderAnswer::Take};
   case ReaderInput::CopyKey:
     return {ReaderAnswer::Copy};
+  case ReaderInput::VoiceKey:
+  case ReaderInput::AgainKey:
+    return {ReaderAnswer::Take};
   case ReaderInput::Click:
     if (playing)
       StopAuto();

@@ -49,6 +49,8 @@ enum class ReaderInput {
   QuickSave,
   QuickLoad,
   PageBack,
+  VoiceKey, // self-voicing on or off
+  AgainKey, // the page read aloud again
 };
 
 enum class ReaderAnswer {

@@ -94,6 +94,9 @@ public:
   // Milliseconds the game can go without a frame unless input comes: 0 while the next
   // frame may change anything.
   virtual uint32_t QuietFor() = 0;
+  // A question box over the game, in UTF-8: its text as it opens (empty afterwards) and the
+  // button the keys would take.
+  virtual void QuestionShown(const std::string &utf8Text, const std::string &utf8Button) = 0;
 };
 
 // Makes the comforts once the host has SDL's video (they draw with the game's fonts);

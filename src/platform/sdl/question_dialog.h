@@ -18,6 +18,9 @@ public:
   PixelSize Area() const { return area_; }
   DialogInput &Input() { return input_; }
   const DialogLayout &Layout() const { return layout_; }
+  // Shift-JIS, as drawn.
+  const std::string &Text() const { return text_; }
+  const std::string &Label(int button) const { return labels_[button]; }
   // The dialog over `behind` (dimmed), or over a plain backdrop when null.
   PixelView Paint(const PixelView *behind);
 

@@ -437,6 +437,8 @@ int SdlHost::RunDialog(QuestionDialog &dialog, SdlWindow &window, const PixelVie
   for (;;) {
     DialogInput &input = dialog.Input();
     if (input.Hovered() != hovered || input.Highlighted() != highlighted || input.Held() != held) {
+      if (input.Highlighted() != highlighted)
+        TellQuestion(dialog, window, highlighted == -2);
       hovered = input.Hovered();
       highlighted = input.Highlighted();
       held = input.Held();
@@ -449,6 +451,16 @@ int SdlHost::RunDialog(QuestionDialog &dialog, SdlWindow &window, const PixelVie
     if (const std::optional<int> answer = DialogEvent(dialog, window, shown, event))
       return *answer;
   }
+}
+
+// The comforts hear of a question over the game, and of each move of its highlight.
+void SdlHost::TellQuestion(QuestionDialog &dialog, SdlWindow &window, bool opening) {
+  if (!comforts_ || &window != window_.get())
+    return;
+  const int highlighted = dialog.Input().Highlighted();
+  const std::string &label = dialog.Label(highlighted < 0 ? kOkButton : highlighted);
+  comforts_->QuestionShown(opening ? Cp932ToUtf8Lossy(dialog.Text()) : std::string(),
+                           Cp932ToUtf8Lossy(label));
 }
 
 std::optional<int> SdlHost::DialogEvent(QuestionDialog &dialog, SdlWindow &window,

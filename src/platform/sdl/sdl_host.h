@@ -97,6 +97,7 @@ private:
   void HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window,
                         const PixelView &onScreen);
   int RunDialog(QuestionDialog &dialog, SdlWindow &window, const PixelView *behind);
+  void TellQuestion(QuestionDialog &dialog, SdlWindow &window, bool opening);
   std::optional<int> DialogEvent(QuestionDialog &dialog, SdlWindow &window, const PixelView &shown,
                                  const SDL_Event &event);
 

@@ -1,0 +1,64 @@
+#include "reader/voice_cues.h"
+
+#include "reader/readable_text.h"
+
+namespace {
+
+// A choice page as it appears: its question, and how many answers the arrows go among.
+std::string ChoiceCue(const GameView &view) {
+  const std::string question = ReadablePage(view.question);
+  const std::string count = "選択肢 " + std::to_string(view.choiceCount);
+  return question.empty() ? count : question + '\n' + count;
+}
+
+} // namespace
+
+std::vector<Utterance> VoiceCues::FrameEnded(const Reader &reader) {
+  std::vector<Utterance> said;
+  if (reader.Covering() != cover_) {
+    cover_ = reader.Covering();
+    if (cover_ == Cover::Help)
+      said.push_back({help_, true});
+  }
+  if (cover_ == Cover::None) {
+    PageCue(reader.LastView(), said);
+    AnswerCue(reader, said);
+  }
+  if (reader.Notice() != notice_) {
+    notice_ = reader.Notice();
+    if (!notice_.empty())
+      said.push_back({notice_, false});
+  }
+  return said;
+}
+
+void VoiceCues::PageCue(const GameView &view, std::vector<Utterance> &said) {
+  const Page page{view.inGame, view.scenarioIndex, view.recordIndex, view.text};
+  if (pageSeen_ && page == page_)
+    return;
+  pageSeen_ = true;
+  page_ = page;
+  answer_ = 0;
+  if (view.inGame && view.choice)
+    said.push_back({ChoiceCue(view), true});
+  else
+    said.push_back({ReadableText(view), true});
+}
+
+// The reader's own highlight, else the answer under the pointer.
+void VoiceCues::AnswerCue(const Reader &reader, std::vector<Utterance> &said) {
+  const GameView &view = reader.LastView();
+  if (!view.inGame || !view.choice)
+    return;
+  const int answer = reader.PickedAnswer() ? reader.PickedAnswer() : view.selectedChoice;
+  if (answer == answer_)
+    return;
+  answer_ = answer;
+  const std::vector<std::string> answers = ReadableChoices(view);
+  if (answer > 0 && static_cast<size_t>(answer) <= answers.size())
+    said.push_back({answers[static_cast<size_t>(answer) - 1], true});
+}
+
+Utterance VoiceCues::Again(const Reader &reader) {
+  return {ReadableText(reader.LastView()), true};
+}

@@ -1,0 +1,39 @@
+// What the voice says as the reader goes: each page as it appears, a choice's question
+// and then the answer the highlight moves onto, F1's help as it opens and each notice.
+// Host-independent: it looks at the reader after each frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reader/reader.h"
+#include "reader/speech_queue.h"
+
+class VoiceCues {
+public:
+  // `help`: what F1's help says, UTF-8.
+  explicit VoiceCues(std::string help) : help_(std::move(help)) {}
+
+  // After each frame: what there is newly to say, in order.
+  std::vector<Utterance> FrameEnded(const Reader &reader);
+  // R: the page on screen again, a choice's question with all its answers.
+  static Utterance Again(const Reader &reader);
+
+private:
+  struct Page {
+    bool inGame = false;
+    int scenario = -1;
+    int record = -1;
+    std::string text;
+    bool operator==(const Page &) const = default;
+  };
+  void PageCue(const GameView &view, std::vector<Utterance> &said);
+  void AnswerCue(const Reader &reader, std::vector<Utterance> &said);
+
+  std::string help_;
+  Page page_;
+  bool pageSeen_ = false;
+  int answer_ = 0;
+  Cover cover_ = Cover::None;
+  std::string notice_;
+};

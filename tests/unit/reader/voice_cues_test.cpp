@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "reader/voice_cues.h"
+#include "support/sjis.h"
+
+namespace {
+
+GameView Page(int record, const std::string &utf8) {
+  GameView view;
+  view.inGame = true;
+  view.recordIndex = record;
+  view.text = Sjis(utf8);
+  return view;
+}
+
+GameView Choice(int record, int under = 0) {
+  GameView view = Page(record, "金魚すくい＊花火＾");
+  view.choice = true;
+  view.choiceCount = 2;
+  view.selectedChoice = under;
+  return view;
+}
+
+class VoiceCuesTest : public testing::Test {
+protected:
+  std::vector<Utterance> Frame(const GameView &view) {
+    reader.FrameEnded(view, now);
+    now += 16;
+    return cues.FrameEnded(reader);
+  }
+  std::vector<Utterance> Press(ReaderInput input) {
+    reader.Handle(input, 0, now);
+    return cues.FrameEnded(reader);
+  }
+
+  Reader reader;
+  VoiceCues cues{"ヘルプ"};
+  uint32_t now = 1000;
+};
+
+using Said = std::vector<Utterance>;
+
+TEST_F(VoiceCuesTest, EachPageOnceAsItAppearsTheTitleWithItsItems) {
+  EXPECT_EQ(Frame(GameView{}), (Said{{"はじめから\nつづきから\n終了", true}}));
+  EXPECT_EQ(Frame(GameView{}), Said{});
+  EXPECT_EQ(Frame(Page(1, "夏祭り＊花火")), (Said{{"夏祭り\n花火", true}}));
+  EXPECT_EQ(Frame(Page(1, "夏祭り＊花火")), Said{});
+  EXPECT_EQ(Frame(Page(2, "夏祭り＊花火")), (Said{{"夏祭り\n花火", true}}))
+      << "the same words on another page";
+  EXPECT_EQ(VoiceCues::Again(reader), (Utterance{"夏祭り\n花火", true}));
+}
+
+TEST_F(VoiceCuesTest, AChoiceItsQuestionThenEachAnswerTheHighlightMovesOnto) {
+  Frame(Page(1, "「何から回る？」"));
+  EXPECT_EQ(Frame(Choice(2)), (Said{{"「何から回る？」\n選択肢 2", true}}));
+  EXPECT_EQ(Press(ReaderInput::Down), (Said{{"1. 金魚すくい", true}}));
+  EXPECT_EQ(Press(ReaderInput::Down), (Said{{"2. 花火", true}}));
+  EXPECT_EQ(Frame(Choice(2)), Said{});
+  EXPECT_EQ(Press(ReaderInput::Down), (Said{{"1. 金魚すくい", true}}));
+  EXPECT_EQ(VoiceCues::Again(reader).text, "「何から回る？」\n1. 金魚すくい\n2. 花火");
+}
+
+TEST_F(VoiceCuesTest, TheAnswerUnderThePointerWhenTheArrowsPickedNone) {
+  Frame(Choice(2));
+  EXPECT_EQ(Frame(Choice(2, 2)), (Said{{"2. 花火", true}}));
+  EXPECT_EQ(Frame(Choice(2, 2)), Said{});
+}
+
+TEST_F(VoiceCuesTest, TheHelpAsItOpensAndNoticesAfterWhatIsBeingSaid) {
+  Frame(Page(1, "夏祭り"));
+  EXPECT_EQ(Press(ReaderInput::HelpKey), (Said{{"ヘルプ", true}}));
+  EXPECT_EQ(Press(ReaderInput::OtherKey), Said{}) << "closing it";
+  reader.Notify("保存しました", now);
+  EXPECT_EQ(cues.FrameEnded(reader), (Said{{"保存しました", false}}));
+  EXPECT_EQ(cues.FrameEnded(reader), Said{});
+}
+
+} // namespace

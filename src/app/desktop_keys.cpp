@@ -32,6 +32,9 @@ constexpr HelpLine kBackLine{"BackSpace / LB", "一ページ戻る", "One page b
 constexpr HelpLine kPadLine{"ゲームパッド", "A: Enter  B: バックログ  Start: ヘルプ",
                             "A: Enter, B: backlog, Start: help"};
 
+constexpr HelpLine kVoiceLine{"V", "読み上げ（speech-dispatcher）", "Read aloud on/off"};
+constexpr HelpLine kAgainLine{"R", "もう一度読み上げる", "Read the page again"};
+
 constexpr HelpLine kHelp[] = {
     kNextPageLine,
     kPageDownLine,
@@ -56,6 +59,11 @@ constexpr HelpLine kHelp[] = {
     kSlotsLine,
     kQuickLine,
     kBackLine,
+    kVoiceLine,
+    kAgainLine,
+    // What reading aloud needs on Debian.
+    {"読み上げに", "speech-dispatcher と espeak-ng", "apt install speech-dispatcher"},
+    {"", "漢字の読みに MeCab", "espeak-ng mecab-ipadic-utf8"},
     {"", "", ""},
     {"", "何かキーを押すと閉じます", "Any key or click closes this"},
 };
@@ -153,6 +161,10 @@ constexpr KeyRow kKeys[] = {
     {Key(SDL_SCANCODE_F9), ReaderInput::QuickLoad, kComfort, &kQuickLine, "F9", "F9"},
     {Key(SDL_SCANCODE_BACKSPACE), ReaderInput::PageBack, kComfort, &kBackLine, "BackSpace", "Backspace"},
     {Pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), ReaderInput::PageBack, kComfort, &kBackLine, "LB", "the left shoulder"},
+
+    // Self-voicing.
+    {Key(SDL_SCANCODE_V), ReaderInput::VoiceKey, kComfort, &kVoiceLine, "V", "V"},
+    {Key(SDL_SCANCODE_R), ReaderInput::AgainKey, kComfort, &kAgainLine, "R", "R"},
 };
 // clang-format on
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -90,6 +91,8 @@ bool TextSetting::Read(Settings &settings, std::string_view value) const {
   for (char c : value)
     if (static_cast<unsigned char>(c) < 0x20)
       return false;
+  if (!choices.empty() && std::find(choices.begin(), choices.end(), value) == choices.end())
+    return false;
   settings.*field = value;
   return true;
 }

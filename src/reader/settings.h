@@ -25,12 +25,14 @@ struct Settings {
   int autoPerCharMs{}; // more for each character of the page
   bool faithful{};     // the original program's input, no comforts
   bool pauseUnfocused{};
-  int textSpeed{};     // characters a second a page comes at; 0: whole at once
-  bool skipUnread{};   // Ctrl and 早送 read on over pages not read before too
-  bool copyText{};     // every page onto the clipboard as it appears
-  int textSocket{};    // the text socket's port on 127.0.0.1; 0: none
-  std::string textLog; // the file each page is appended to; empty: none
-  int slotPage{};      // the slot screen's, from 1
+  int textSpeed{};           // characters a second a page comes at; 0: whole at once
+  bool skipUnread{};         // Ctrl and 早送 read on over pages not read before too
+  bool copyText{};           // every page onto the clipboard as it appears
+  int textSocket{};          // the text socket's port on 127.0.0.1; 0: none
+  std::string textLog;       // the file each page is appended to; empty: none
+  int slotPage{};            // the slot screen's, from 1
+  bool voice{};              // self-voicing
+  std::string voiceReadings; // auto, kana or text (reader/voice_readings.h)
 
   bool operator==(const Settings &) const = default;
 };

@@ -3,6 +3,12 @@
 #include "platform/host.h"
 #include "reader/slot_screen.h"
 
+namespace {
+
+constexpr const char *kVoiceReadingsNames[] = {"auto", "kana", "text"};
+
+} // namespace
+
 // One line a setting: its key; its kind with the field or fields it sets, the values it
 // takes and its default; the comment written above it, if any.
 const std::vector<SettingRow> &SettingRows() {
@@ -24,6 +30,8 @@ const std::vector<SettingRow> &SettingRows() {
       {"text_socket", NumberSetting{&Settings::textSocket, 0, 65535, 0}, "a WebSocket on 127.0.0.1 giving each page's text (texthooker pages use 6677); 0: off"},
       {"text_log", TextSetting{&Settings::textLog, "a file name", ""}, "a file each page's text is appended to; empty: none"},
       {"slot_page", NumberSetting{&Settings::slotPage, 1, SlotScreen::kNumberedPages + 1, 1}, "the page the slot screen opens on"},
+      {"voice", YesNoSetting{&Settings::voice, false}},
+      {"voice_readings", TextSetting{&Settings::voiceReadings, "auto, kana or text", "auto", kVoiceReadingsNames}, "kana: kanji read through MeCab; text: as written; auto: kana for espeak-ng"},
   };
   // clang-format on
   return rows;

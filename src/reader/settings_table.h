@@ -3,6 +3,7 @@
 // the rows, so a setting is added by adding its field to Settings and its row to the table.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -55,11 +56,13 @@ struct SizeSetting {
   void SetDefault(Settings &settings) const;
 };
 
-// The rest of the line, as long as it holds no control character.
+// The rest of the line, as long as it holds no control character; one of `choices` when
+// there are any.
 struct TextSetting {
   std::string Settings::*field;
   const char *expected; // what the text is, for a bad line's message
   const char *byDefault;
+  std::span<const char *const> choices = {};
 
   bool Read(Settings &settings, std::string_view value) const;
   std::string Written(const Settings &settings) const { return settings.*field; }

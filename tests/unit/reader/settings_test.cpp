@@ -73,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
                                s.pauseUnfocused = true;
                              },
                              0},
+                    LineCase{"voice = yes\nvoice_readings = text",
+                             [](Settings &s) {
+                               s.voice = true;
+                               s.voiceReadings = "text";
+                             },
+                             0},
+                    LineCase{"voice_readings = kanji", same, 1},
                     LineCase{"volume = 10\nvolume = 20", [](Settings &s) { s.volume = 20; }, 0},
                     LineCase{"Volume = 10\ncolour = red\njust words", same, 3},
                     LineCase{std::string("vol\0ume = 3\n\xff\xfe = \x80", 18), same, 2}),
@@ -91,6 +98,8 @@ TEST(SettingsText, ReadsBackWhatItWrites) {
   changed.autoPerCharMs = 45;
   changed.faithful = true;
   changed.pauseUnfocused = true;
+  changed.voice = true;
+  changed.voiceReadings = "kana";
   for (const Settings &settings : {Settings{}, changed}) {
     const ParsedSettings parsed = ParseSettings(FormatSettings(settings));
     EXPECT_EQ(parsed.settings, settings);
@@ -126,7 +135,11 @@ TEST(SettingsText, WritesTheDefaultsAsPlayersFilesHoldThem) {
       "# a file each page's text is appended to; empty: none\n"
       "text_log = \n"
       "# the page the slot screen opens on\n"
-      "slot_page = 1\n");
+      "slot_page = 1\n"
+
+      "voice = no\n"
+      "# kana: kanji read through MeCab; text: as written; auto: kana for espeak-ng\n"
+      "voice_readings = auto\n");
 }
 
 template <class... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
@@ -156,6 +169,10 @@ std::vector<Settings> Varied(const SettingRow &row) {
             with([&](Settings &s) { s.*k.width = s.*k.height = k.most; });
           },
           [&](const TextSetting &k) {
+            for (const char *text : k.choices)
+              with([&](Settings &s) { s.*k.field = text; });
+            if (!k.choices.empty())
+              return;
             for (const char *text :
                  {"/usr/share/sounds/sf3/default-GM.sf3", "/home/me/My Fonts/a = b #2.sf3", "x"})
               with([&](Settings &s) { s.*k.field = text; });
@@ -187,7 +204,9 @@ std::vector<std::string> Bad(const SettingRow &row) {
                 std::to_string(k.least.width),
                 ""};
           },
-          [](const TextSetting &) {
+          [](const TextSetting &k) {
+            if (!k.choices.empty())
+              return std::vector<std::string>{"a\tb", "kanji", ""};
             return std::vector<std::string>{"a\tb", "a\x01z"};
           },
       },

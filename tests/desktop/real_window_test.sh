@@ -53,6 +53,7 @@ failures=0
 
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "${speech_pid:-}" ] && kill "$speech_pid" 2>/dev/null
   [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -1231,6 +1232,113 @@ frames 5"
   chmod -R u+w "$prefix"
 }
 installed_demo
+
+# --- The voice, through a real speech-dispatcher of the test's own: its generic module
+# writes what it is given to a file, its sound through libao's null driver ---
+speech_pid=""
+
+# start_speech: speech-dispatcher on a unix socket in the test's folder.
+start_speech() {
+  speech="$work/speech"
+  mkdir -p "$speech/conf/modules" "$speech/home" "$speech/log"
+  cat >"$speech/conf/speechd.conf" <<CONF
+AudioOutputMethod "libao"
+AddModule "recorder" "sd_generic" "recorder.conf"
+DefaultModule recorder
+LanguageDefaultModule "ja" "recorder"
+CONF
+  cat >"$speech/conf/modules/recorder.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $speech/said.txt"
+GenericLanguage "ja" "ja" "utf-8"
+AddVoice "ja" "MALE1" "ja"
+CONF
+  printf 'default_driver=null\n' >"$speech/home/.libao"
+  : >"$speech/said.txt"
+  HOME="$speech/home" XDG_RUNTIME_DIR="$speech" speech-dispatcher -s -t 0 -c unix_socket \
+    -S "$speech/socket" -C "$speech/conf" -L "$speech/log" >"$speech/log/stdout" 2>&1 &
+  speech_pid=$!
+  for _ in $(seq 100); do
+    [ -S "$speech/socket" ] && return 0
+    sleep 0.1
+  done
+  fail "speech-dispatcher did not start: $(tail -3 "$speech/log/stdout")"
+}
+
+stop_speech() {
+  kill "$speech_pid" 2>/dev/null
+  wait "$speech_pid" 2>/dev/null
+  speech_pid=""
+}
+
+# heard TEXT: whether the recording voice was given a line holding TEXT within 10 s.
+heard() {
+  for _ in $(seq 100); do
+    grep -qF -- "$1" "$speech/said.txt" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# second_line N: the second line of the demo's page N of its first file, in UTF-8 (the
+# first of page 2 is punctuation the server makes ASCII).
+second_line() {
+  iconv -f CP932 -t UTF-8 "$story/txt/scn01.txt" | awk '{ for (i = 1; i <= NF; i++) print $i }' |
+    awk 'NR % 11 == 1' | sed -n "$1p" | sed 's/＊/\n/g' | sed -n 2p
+}
+
+# voice_game NAME SETTINGS [VAR=VALUE...]: a game with its own settings file, on its first page.
+voice_game() {
+  name=$1
+  mkdir -p "$XDG_CONFIG_HOME/vnplayer"
+  printf '%s\n' "$2" >"$XDG_CONFIG_HOME/vnplayer/settings.conf"
+  shift 2
+  start_game "$name" "$work/story" SDL_AUDIODRIVER=dummy "$@"
+  find_window || no_window "for the voice" "$name"
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 400 378
+  wait_still "$name-title" || fail "$name: the title did not settle"
+  xdotool click 1
+  wait_still "$name-page1" "$out/$name-title.png" || fail "$name: the first page did not appear"
+}
+
+voice_checks() {
+  start_display 1024x768
+  start_speech
+  address="SPEECHD_ADDRESS=unix_socket:$speech/socket"
+  voice_game voice "voice = no" "$address"
+  press v
+  heard "読み上げ オン" || fail "voice: V said nothing of itself: $(cat "$speech/said.txt")"
+  heard "$(second_line 1)" || fail "voice: V did not read page 1: $(cat "$speech/said.txt")"
+  [ "$(setting voice)" = yes ] || fail "voice: V was not remembered"
+  press Return
+  heard "$(second_line 2)" || fail "voice: page 2 was not read as it appeared: $(cat "$speech/said.txt")"
+  kill -TERM "$game_pid"
+  wait_game
+
+  # Kanji as MeCab reads them, the particle は as ワ, with the voice remembered on.
+  : >"$speech/said.txt"
+  voice_game kana "voice = yes
+voice_readings = kana" "$address"
+  heard "シチガツノオワリ、ボクワナナネンブリニ" || fail "voice: page 1 was not read in kana: $(cat "$speech/said.txt")"
+  kill -TERM "$game_pid"
+  wait_game
+  stop_speech
+
+  # No speech-dispatcher where the address says: one line, and play goes on.
+  voice_game nospeech "voice = yes" "SPEECHD_ADDRESS=unix_socket:$work/nowhere/socket"
+  press Return
+  wait_still nospeech-page2 "$out/nospeech-page1.png" || fail "no speech: Enter turned no page"
+  kill -TERM "$game_pid"
+  wait_game
+  [ "$(grep -c "no voice" "$out/nospeech.stderr")" = 1 ] && [ "$(wc -l <"$out/nospeech.stderr")" = 1 ] ||
+    fail "no speech: standard error holds: $(cat "$out/nospeech.stderr")"
+}
+
+if command -v speech-dispatcher >/dev/null 2>&1; then
+  voice_checks
+else
+  echo "the voice not tried: speech-dispatcher is not installed"
+fi
 
 [ "$failures" = 0 ] || exit 1
 echo "the desktop build works in a real window"

@@ -1324,8 +1324,11 @@ voice_readings = kana" "$address"
   wait_game
   stop_speech
 
-  # No speech-dispatcher where the address says: one line, and play goes on.
-  voice_game nospeech "voice = yes" "SPEECHD_ADDRESS=unix_socket:$work/nowhere/socket"
+  # No speech-dispatcher where the address says: one line, and play goes on. libspeechd
+  # tries to start one, which refuses the address; its files stay in the test's folder.
+  mkdir -p "$work/nospeech-home"
+  voice_game nospeech "voice = yes" "SPEECHD_ADDRESS=unix_socket:$work/nowhere/socket" \
+    HOME="$work/nospeech-home" XDG_RUNTIME_DIR="$work/nospeech-home"
   press Return
   wait_still nospeech-page2 "$out/nospeech-page1.png" || fail "no speech: Enter turned no page"
   kill -TERM "$game_pid"

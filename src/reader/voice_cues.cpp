@@ -15,11 +15,14 @@ std::string ChoiceCue(const GameView &view) {
 
 std::vector<Utterance> VoiceCues::FrameEnded(const Reader &reader) {
   std::vector<Utterance> said;
-  if (reader.Covering() != cover_) {
+  const bool covered = reader.Covering() != cover_;
+  if (covered) {
     cover_ = reader.Covering();
     if (cover_ == Cover::Help)
       said.push_back({help_, true});
   }
+  if (cover_ == Cover::Backlog)
+    BacklogCue(reader, covered, said);
   if (cover_ == Cover::None) {
     PageCue(reader.LastView(), said);
     AnswerCue(reader, said);
@@ -57,6 +60,18 @@ void VoiceCues::AnswerCue(const Reader &reader, std::vector<Utterance> &said) {
   const std::vector<std::string> answers = ReadableChoices(view);
   if (answer > 0 && static_cast<size_t>(answer) <= answers.size())
     said.push_back({answers[static_cast<size_t>(answer) - 1], true});
+}
+
+// The page on the lowest row shown: scrolling back, each page is said as it is reached.
+void VoiceCues::BacklogCue(const Reader &reader, bool opened, std::vector<Utterance> &said) {
+  const std::string *page = nullptr;
+  for (int row = Reader::kBacklogRows - 1; row >= 0 && !page; --row)
+    page = reader.BacklogPageAtRow(row);
+  if (!page || (*page == backlogPage_ && !opened))
+    return;
+  backlogPage_ = *page;
+  const std::string text = ReadablePage(*page);
+  said.push_back({opened ? "バックログ\n" + text : text, true});
 }
 
 Utterance VoiceCues::Again(const Reader &reader) {

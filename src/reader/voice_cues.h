@@ -1,5 +1,6 @@
 // What the voice says as the reader goes: each page as it appears, a choice's question
-// and then the answer the highlight moves onto, F1's help as it opens and each notice.
+// and then the answer the highlight moves onto, the backlog's pages as its scrolling
+// reaches them, F1's help as it opens and each notice.
 // Host-independent: it looks at the reader after each frame.
 #pragma once
 
@@ -29,11 +30,13 @@ private:
   };
   void PageCue(const GameView &view, std::vector<Utterance> &said);
   void AnswerCue(const Reader &reader, std::vector<Utterance> &said);
+  void BacklogCue(const Reader &reader, bool opened, std::vector<Utterance> &said);
 
   std::string help_;
   Page page_;
   bool pageSeen_ = false;
   int answer_ = 0;
   Cover cover_ = Cover::None;
+  std::string backlogPage_; // the backlog's page last said
   std::string notice_;
 };

@@ -66,6 +66,18 @@ TEST_F(VoiceCuesTest, TheAnswerUnderThePointerWhenTheArrowsPickedNone) {
   EXPECT_EQ(Frame(Choice(2, 2)), Said{});
 }
 
+TEST_F(VoiceCuesTest, TheBacklogsPagesAsItsScrollingReachesThem) {
+  for (int record = 1; record <= 20; ++record)
+    Frame(Page(record, "ページ" + std::to_string(record)));
+  EXPECT_EQ(Press(ReaderInput::PageUp), (Said{{"バックログ\nページ20", true}}));
+  EXPECT_EQ(Press(ReaderInput::Up), (Said{{"ページ19", true}}))
+      << "the lowest row blank, the page above it";
+  EXPECT_EQ(Press(ReaderInput::Up), Said{}) << "onto its line";
+  EXPECT_EQ(Press(ReaderInput::Up), (Said{{"ページ18", true}}));
+  Press(ReaderInput::Escape);
+  EXPECT_EQ(Frame(Page(20, "ページ20")), Said{}) << "back on the page read";
+}
+
 TEST_F(VoiceCuesTest, TheHelpAsItOpensAndNoticesAfterWhatIsBeingSaid) {
   Frame(Page(1, "夏祭り"));
   EXPECT_EQ(Press(ReaderInput::HelpKey), (Said{{"ヘルプ", true}}));

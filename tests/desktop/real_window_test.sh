@@ -1312,6 +1312,13 @@ voice_checks() {
   [ "$(setting voice)" = yes ] || fail "voice: V was not remembered"
   press Return
   heard "$(second_line 2)" || fail "voice: page 2 was not read as it appeared: $(cat "$speech/said.txt")"
+  # The leave question: its text with the button Enter would take, then the other one.
+  : >"$speech/said.txt"
+  press Escape
+  heard "OK" || fail "voice: the leave question was not read: $(cat "$speech/said.txt")"
+  press Right
+  heard "キャンセル" || fail "voice: the question's other button was not read: $(cat "$speech/said.txt")"
+  press Escape
   kill -TERM "$game_pid"
   wait_game
 

@@ -107,7 +107,7 @@ std::optional<size_t> DesktopComforts::BacklogLineChosen(ReaderInput input) {
 void DesktopComforts::VoiceKeys(ReaderInput input) {
   if (input == ReaderInput::VoiceKey) {
     voice_.Toggle();
-    voice_.Speak(VoiceCues::Again(reader_).text, false);
+    voice_.Speak(VoiceCues::Again(reader_).text);
     if (voiceToggled_)
       voiceToggled_(voice_.On());
   } else if (input == ReaderInput::AgainKey) {

@@ -7,14 +7,16 @@
 namespace {
 
 // libspeechd's C API, the few functions used, as its documentation gives them.
-constexpr int kSingleMode = 0;   // SPD_MODE_SINGLE
-constexpr int kTextPriority = 3; // SPD_TEXT
+constexpr int kSingleMode = 0; // SPD_MODE_SINGLE
+// A text stops the text being said and waits for messages; a message stops a text and
+// waits its turn among messages.
+constexpr int kMessagePriority = 2; // SPD_MESSAGE
+constexpr int kTextPriority = 3;    // SPD_TEXT
 
 struct Library {
   void *(*open)(const char *client, const char *connection, const char *user, int mode,
                 const void *address, int autospawn, char **error) = nullptr;
   int (*say)(void *connection, int priority, const char *text) = nullptr;
-  int (*cancel)(void *connection) = nullptr;
   int (*setLanguage)(void *connection, const char *language) = nullptr;
   char *(*outputModule)(void *connection) = nullptr;
   void (*close)(void *connection) = nullptr;
@@ -34,7 +36,6 @@ const Library *Speechd() {
     static Library found;
     const bool all = Find(library, "spd_open2", found.open) &&
                      Find(library, "spd_say", found.say) &&
-                     Find(library, "spd_cancel", found.cancel) &&
                      Find(library, "spd_set_language", found.setLanguage) &&
                      Find(library, "spd_get_output_module", found.outputModule) &&
                      Find(library, "spd_close", found.close);
@@ -98,8 +99,8 @@ void SpeechDispatcher::ChooseReadings(std::string &why) {
 
 void SpeechDispatcher::Say(const Utterance &utterance) {
   const Library &speechd = *Speechd();
-  if (utterance.interrupts)
-    speechd.cancel(connection_);
   const std::string said = kana_ ? kana_->Read(utterance.text) : utterance.text;
-  speechd.say(connection_, kTextPriority, said.c_str());
+  // The server's priorities stop and order what is said: a cancel of our own before a
+  // text would race with it and may stop that text too.
+  speechd.say(connection_, utterance.interrupts ? kTextPriority : kMessagePriority, said.c_str());
 }

@@ -4,7 +4,7 @@ void SpeechQueue::Push(Utterance utterance) {
   if (utterance.text.empty())
     return;
   if (utterance.interrupts)
-    waiting_.clear();
+    std::erase_if(waiting_, [](const Utterance &waiting) { return waiting.interrupts; });
   waiting_.push_back(std::move(utterance));
 }
 

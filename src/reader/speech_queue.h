@@ -1,6 +1,8 @@
-// What is waiting to be said. Something that interrupts (a new page, the answer the
-// highlight moved onto) makes everything said before it moot: what is still waiting is
-// dropped, and the voice is to stop what it is saying.
+// What is waiting to be said, in two kinds, as speech-dispatcher's priorities have them.
+// Something that interrupts (a page, the answer the highlight moved onto) makes the one
+// said before it moot: that one stops, or is dropped while it waits. An announcement (a
+// notice, the voice turned on) is said whole, stopping what interrupts, in turn with the
+// other announcements.
 #pragma once
 
 #include <deque>

@@ -24,7 +24,7 @@ public:
   virtual ~SpeechOutput() = default;
   // Once, before anything is said: false, with why, when there is no voice.
   virtual bool Open(std::string &why) = 0;
-  // `interrupts`: what is being said stops first.
+  // Said as its kind is (speech_queue.h).
   virtual void Say(const Utterance &utterance) = 0;
 };
 

@@ -4,7 +4,7 @@ Voice::Voice(bool on, OutputMaker makeOutput) : on_(on), makeOutput_(std::move(m
 
 void Voice::Toggle() {
   on_ = !on_;
-  Say({on_ ? "読み上げ オン" : "読み上げ オフ", true});
+  Say({on_ ? "読み上げ オン" : "読み上げ オフ", false});
 }
 
 void Voice::Speak(const std::string &utf8, bool interrupts) {

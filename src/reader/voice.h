@@ -17,9 +17,9 @@ public:
   Voice(bool on, OutputMaker makeOutput);
 
   bool On() const { return on_; }
-  // On or off, said either way.
+  // On or off, announced either way.
   void Toggle();
-  // Said while the voice is on: at once, stopping what is being said, or after it.
+  // Said while the voice is on: interrupting, or as an announcement (speech_queue.h).
   void Speak(const std::string &utf8, bool interrupts = true);
   // Why there is no voice (or what it goes without), once it is known.
   std::optional<SpeechTrouble> TakeTrouble();

@@ -37,11 +37,13 @@ const Utterance kNotice{"保存しました", false};
 
 INSTANTIATE_TEST_SUITE_P(
     Pushes, SpeechQueueTest,
-    testing::Values(Case{"one", {kPage1}, {kPage1}},
-                    Case{"a_page_drops_the_one_waiting", {kPage1, kPage2}, {kPage2}},
-                    Case{"a_notice_waits_after_the_page", {kPage1, kNotice}, {kPage1, kNotice}},
-                    Case{"a_page_drops_a_waiting_notice", {kNotice, kPage2}, {kPage2}},
-                    Case{"nothing_to_say_is_not_queued", {kPage1, {"", true}}, {kPage1}}),
+    testing::Values(
+        Case{"one", {kPage1}, {kPage1}},
+        Case{"a_page_drops_the_one_waiting", {kPage1, kPage2}, {kPage2}},
+        Case{"a_notice_waits_after_the_page", {kPage1, kNotice}, {kPage1, kNotice}},
+        Case{"a_page_keeps_a_waiting_notice", {kNotice, kPage2}, {kNotice, kPage2}},
+        Case{"a_page_drops_a_page_after_a_notice", {kPage1, kNotice, kPage2}, {kNotice, kPage2}},
+        Case{"nothing_to_say_is_not_queued", {kPage1, {"", true}}, {kPage1}}),
     [](const testing::TestParamInfo<Case> &info) { return info.param.name; });
 
 // A voice that writes down what it is given, and can be held in the middle of saying
@@ -84,16 +86,16 @@ private:
   Shared &shared_;
 };
 
-TEST(SpeechThreadTest, SaysInTurnAndAPageDropsWhatWaitedWhileTheVoiceWasBusy) {
+TEST(SpeechThreadTest, SaysInTurnAndAPageDropsThePageThatWaitedWhileTheVoiceWasBusy) {
   RecordingOutput::Shared shared;
   shared.held = true;
   {
     SpeechThread thread(std::make_unique<RecordingOutput>(shared));
     thread.Say(kPage1);
     ASSERT_TRUE(shared.Until([&] { return shared.said.size() == 1; }));
-    thread.Say(kNotice);
     thread.Say(kPage2);
     thread.Say(kNotice);
+    thread.Say(kPage1);
     {
       std::lock_guard lock(shared.mutex);
       shared.held = false;
@@ -102,7 +104,7 @@ TEST(SpeechThreadTest, SaysInTurnAndAPageDropsWhatWaitedWhileTheVoiceWasBusy) {
     ASSERT_TRUE(shared.Until([&] { return shared.said.size() == 3; }));
     EXPECT_FALSE(thread.TakeTrouble());
   }
-  EXPECT_EQ(shared.said, (std::vector<Utterance>{kPage1, kPage2, kNotice}));
+  EXPECT_EQ(shared.said, (std::vector<Utterance>{kPage1, kNotice, kPage1}));
   EXPECT_EQ(shared.opened, 1);
 }
 

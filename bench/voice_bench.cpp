@@ -100,7 +100,7 @@ void PageToRequest(benchmark::State &state, Voice::OutputMaker maker, Requests &
   requests.WaitFor(1);
   for (auto _ : state) {
     reader.FrameEnded(PageView(++record), 0);
-    for (const Utterance &cue : cues.FrameEnded(reader))
+    for (const Utterance &cue : cues.NewCues(reader))
       voice.Speak(cue.text, cue.interrupts);
     requests.WaitFor(record + 1);
   }

@@ -65,6 +65,8 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
     slots_.PointerMoved(at.x, at.y);
     return true;
   }
+  if (event.type == SDL_MOUSEMOTION && reader_.Covering() == Cover::Backlog)
+    SayPointedPage();
   const std::optional<ReaderEvent> input = ReaderEventFor(event);
   if (!input)
     return false;
@@ -84,7 +86,10 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
       slots_.Handle(ReaderInput::Click, reader_, view_, slotAction))
     return !slotAction || Act(*slotAction);
   VoiceKeys(input->input);
-  return Act(action);
+  const bool taken = Act(action);
+  // A cover opened or scrolled holds the game: no frame ends to say it.
+  SayCues();
+  return taken;
 }
 
 // Enter: the newest line shown; a click: the line under the pointer.
@@ -113,6 +118,13 @@ void DesktopComforts::VoiceKeys(ReaderInput input) {
   } else if (input == ReaderInput::AgainKey) {
     voice_.Speak(VoiceCues::Again(reader_).text);
   }
+}
+
+// Over the backlog, the page the pointer moved onto.
+void DesktopComforts::SayPointedPage() {
+  const int row = painter_.BacklogRowAt(host_.PointerInPicture().y);
+  if (const std::optional<Utterance> said = cues_.PointedAt(reader_, row))
+    voice_.Speak(said->text, said->interrupts);
 }
 
 bool DesktopComforts::Act(const ReaderAction &action) {
@@ -186,6 +198,8 @@ void DesktopComforts::FrameEnded() {
     SayToUser(*problem);
   if (const std::optional<ReaderAction> action = slots_.FrameEnded(view_, reader_, SDL_GetTicks()))
     Act(*action);
+  SayCues();
+  TellVoiceTrouble();
 }
 
 void DesktopComforts::FileOpened(const char *utf8Name) {
@@ -193,9 +207,12 @@ void DesktopComforts::FileOpened(const char *utf8Name) {
   slots_.FileOpened(utf8Name);
 }
 
-void DesktopComforts::VoiceFrame() {
-  for (const Utterance &cue : cues_.FrameEnded(reader_))
+void DesktopComforts::SayCues() {
+  for (const Utterance &cue : cues_.NewCues(reader_))
     voice_.Speak(cue.text, cue.interrupts);
+}
+
+void DesktopComforts::TellVoiceTrouble() {
   if (const std::optional<SpeechTrouble> trouble = voice_.TakeTrouble()) {
     SayToUser(trouble->why);
     reader_.Notify(trouble->mute ? "読み上げできません（speech-dispatcher）"

@@ -57,8 +57,11 @@ private:
   // The backlog's line Enter or a click chose, to go back to its page.
   std::optional<size_t> BacklogLineChosen(ReaderInput input);
   void VoiceKeys(ReaderInput input);
-  // What the frame gave to say, and why there is no voice once that is known.
-  void VoiceFrame();
+  void SayPointedPage();
+  // What the reader has newly to say.
+  void SayCues();
+  // Why there is no voice, once that is known.
+  void TellVoiceTrouble();
 
   ComfortHost &host_;
   Reader reader_;

@@ -13,7 +13,7 @@ std::string ChoiceCue(const GameView &view) {
 
 } // namespace
 
-std::vector<Utterance> VoiceCues::FrameEnded(const Reader &reader) {
+std::vector<Utterance> VoiceCues::NewCues(const Reader &reader) {
   std::vector<Utterance> said;
   const bool covered = reader.Covering() != cover_;
   if (covered) {
@@ -72,6 +72,14 @@ void VoiceCues::BacklogCue(const Reader &reader, bool opened, std::vector<Uttera
   backlogPage_ = *page;
   const std::string text = ReadablePage(*page);
   said.push_back({opened ? "バックログ\n" + text : text, true});
+}
+
+std::optional<Utterance> VoiceCues::PointedAt(const Reader &reader, int row) {
+  const std::string *page = reader.BacklogPageAtRow(row);
+  if (!page || *page == backlogPage_)
+    return std::nullopt;
+  backlogPage_ = *page;
+  return Utterance{ReadablePage(*page), true};
 }
 
 Utterance VoiceCues::Again(const Reader &reader) {

@@ -1,9 +1,10 @@
 // What the voice says as the reader goes: each page as it appears, a choice's question
 // and then the answer the highlight moves onto, the backlog's pages as its scrolling
-// reaches them, F1's help as it opens and each notice.
-// Host-independent: it looks at the reader after each frame.
+// (or the pointer) reaches them, F1's help as it opens and each notice.
+// Host-independent: it looks at the reader after each frame and input.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@ public:
   // `help`: what F1's help says, UTF-8.
   explicit VoiceCues(std::string help) : help_(std::move(help)) {}
 
-  // After each frame: what there is newly to say, in order.
-  std::vector<Utterance> FrameEnded(const Reader &reader);
+  // After each frame and each input: what there is newly to say, in order.
+  std::vector<Utterance> NewCues(const Reader &reader);
+  // The backlog's page on row `row`, under the pointer, when it is not the one last said.
+  std::optional<Utterance> PointedAt(const Reader &reader, int row);
   // R: the page on screen again, a choice's question with all its answers.
   static Utterance Again(const Reader &reader);
 

@@ -26,11 +26,11 @@ protected:
   std::vector<Utterance> Frame(const GameView &view) {
     reader.FrameEnded(view, now);
     now += 16;
-    return cues.FrameEnded(reader);
+    return cues.NewCues(reader);
   }
   std::vector<Utterance> Press(ReaderInput input) {
     reader.Handle(input, 0, now);
-    return cues.FrameEnded(reader);
+    return cues.NewCues(reader);
   }
 
   Reader reader;
@@ -66,7 +66,7 @@ TEST_F(VoiceCuesTest, TheAnswerUnderThePointerWhenTheArrowsPickedNone) {
   EXPECT_EQ(Frame(Choice(2, 2)), Said{});
 }
 
-TEST_F(VoiceCuesTest, TheBacklogsPagesAsItsScrollingReachesThem) {
+TEST_F(VoiceCuesTest, TheBacklogsPagesAsItsScrollingOrThePointerReachesThem) {
   for (int record = 1; record <= 20; ++record)
     Frame(Page(record, "ページ" + std::to_string(record)));
   EXPECT_EQ(Press(ReaderInput::PageUp), (Said{{"バックログ\nページ20", true}}));
@@ -74,6 +74,10 @@ TEST_F(VoiceCuesTest, TheBacklogsPagesAsItsScrollingReachesThem) {
       << "the lowest row blank, the page above it";
   EXPECT_EQ(Press(ReaderInput::Up), Said{}) << "onto its line";
   EXPECT_EQ(Press(ReaderInput::Up), (Said{{"ページ18", true}}));
+  EXPECT_EQ(cues.PointedAt(reader, 0), (Utterance{"ページ11", true})) << "the top row";
+  EXPECT_EQ(cues.PointedAt(reader, 1), std::nullopt) << "the blank line after it";
+  EXPECT_EQ(cues.PointedAt(reader, 0), std::nullopt) << "the same page";
+  EXPECT_EQ(cues.PointedAt(reader, 2), (Utterance{"ページ12", true}));
   Press(ReaderInput::Escape);
   EXPECT_EQ(Frame(Page(20, "ページ20")), Said{}) << "back on the page read";
 }
@@ -83,8 +87,8 @@ TEST_F(VoiceCuesTest, TheHelpAsItOpensAndNoticesAfterWhatIsBeingSaid) {
   EXPECT_EQ(Press(ReaderInput::HelpKey), (Said{{"ヘルプ", true}}));
   EXPECT_EQ(Press(ReaderInput::OtherKey), Said{}) << "closing it";
   reader.Notify("保存しました", now);
-  EXPECT_EQ(cues.FrameEnded(reader), (Said{{"保存しました", false}}));
-  EXPECT_EQ(cues.FrameEnded(reader), Said{});
+  EXPECT_EQ(cues.NewCues(reader), (Said{{"保存しました", false}}));
+  EXPECT_EQ(cues.NewCues(reader), Said{});
 }
 
 } // namespace

@@ -1312,6 +1312,17 @@ voice_checks() {
   [ "$(setting voice)" = yes ] || fail "voice: V was not remembered"
   press Return
   heard "$(second_line 2)" || fail "voice: page 2 was not read as it appeared: $(cat "$speech/said.txt")"
+  # The backlog: said as it opens, then the page the pointer moves onto (page 1's first
+  # line is its first row).
+  : >"$speech/said.txt"
+  press Up
+  heard "バックログ" || fail "voice: the backlog was not said as it opened: $(cat "$speech/said.txt")"
+  xdotool mousemove --window "$window" 100 50
+  heard "$(second_line 1)" || fail "voice: the backlog's page under the pointer was not read: $(cat "$speech/said.txt")"
+  press Escape
+  press F1
+  heard "F1、このヘルプ" || fail "voice: F1's help was not read: $(cat "$speech/said.txt")"
+  press x
   # The leave question: its text with the button Enter would take, then the other one.
   : >"$speech/said.txt"
   press Escape

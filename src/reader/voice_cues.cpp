@@ -64,22 +64,22 @@ void VoiceCues::AnswerCue(const Reader &reader, std::vector<Utterance> &said) {
 
 // The page on the lowest row shown: scrolling back, each page is said as it is reached.
 void VoiceCues::BacklogCue(const Reader &reader, bool opened, std::vector<Utterance> &said) {
-  const std::string *page = nullptr;
+  const BacklogPage *page = nullptr;
   for (int row = Reader::kBacklogRows - 1; row >= 0 && !page; --row)
     page = reader.BacklogPageAtRow(row);
-  if (!page || (*page == backlogPage_ && !opened))
+  if (!page || (page->Shown() == backlogPage_ && !opened))
     return;
-  backlogPage_ = *page;
-  const std::string text = ReadablePage(*page);
+  backlogPage_ = page->Shown();
+  const std::string text = ReadablePage(backlogPage_);
   said.push_back({opened ? "バックログ\n" + text : text, true});
 }
 
 std::optional<Utterance> VoiceCues::PointedAt(const Reader &reader, int row) {
-  const std::string *page = reader.BacklogPageAtRow(row);
-  if (!page || *page == backlogPage_)
+  const BacklogPage *page = reader.BacklogPageAtRow(row);
+  if (!page || page->Shown() == backlogPage_)
     return std::nullopt;
-  backlogPage_ = *page;
-  return Utterance{ReadablePage(*page), true};
+  backlogPage_ = page->Shown();
+  return Utterance{ReadablePage(backlogPage_), true};
 }
 
 Utterance VoiceCues::Again(const Reader &reader) {

@@ -40,6 +40,6 @@ private:
   bool pageSeen_ = false;
   int answer_ = 0;
   Cover cover_ = Cover::None;
-  std::string backlogPage_; // the backlog's page last said
+  std::string backlogPage_; // the backlog's page last said, as it shows it
   std::string notice_;
 };

@@ -32,7 +32,8 @@ constexpr HelpLine kBackLine{"BackSpace / LB", "一ページ戻る", "One page b
 constexpr HelpLine kPadLine{"ゲームパッド", "A: Enter  B: バックログ  Start: ヘルプ",
                             "A: Enter, B: backlog, Start: help"};
 
-constexpr HelpLine kVoiceLine{"V", "読み上げ（speech-dispatcher）", "Read aloud on/off"};
+// What reading aloud needs, as the README tells at length.
+constexpr HelpLine kVoiceLine{"V", "読み上げ（espeak-ng・MeCab）", "Read aloud: speech-dispatcher"};
 constexpr HelpLine kAgainLine{"R", "もう一度読み上げる", "Read the page again"};
 
 constexpr HelpLine kHelp[] = {
@@ -61,9 +62,6 @@ constexpr HelpLine kHelp[] = {
     kBackLine,
     kVoiceLine,
     kAgainLine,
-    // What reading aloud needs on Debian.
-    {"読み上げに", "speech-dispatcher と espeak-ng", "apt install speech-dispatcher"},
-    {"", "漢字の読みに MeCab", "espeak-ng mecab-ipadic-utf8"},
     {"", "", ""},
     {"", "何かキーを押すと閉じます", "Any key or click closes this"},
 };

@@ -122,10 +122,19 @@ TEST(UnreadFiles, KeptFilesAreNeverOverwritten) {
   testing::internal::CaptureStderr();
   WriteNew();
   testing::internal::GetCapturedStderr();
+  const bool clockStill = std::time(nullptr) <= now + 1;
+  std::vector<std::string> added;
+  for (const std::string &name : Beside(dir))
+    if (name != DatedName(now) && name != DatedName(now + 1))
+      added.push_back(name);
   for (std::time_t when : {now, now + 1})
     EXPECT_EQ(dir.Read("save/" + DatedName(when)), "kept earlier");
-  const bool keptNow = dir.Exists("save/" + DatedName(now) + "-2");
-  EXPECT_EQ(dir.Read("save/" + DatedName(keptNow ? now : now + 1) + "-2"), kOld);
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(dir.Read("save/" + added[0]), kOld);
+  // A slow run may have come to a second whose name is free.
+  if (clockStill) {
+    EXPECT_TRUE(added[0].ends_with("-2")) << added[0];
+  }
 }
 
 } // namespace

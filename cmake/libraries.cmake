@@ -6,6 +6,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+pkg_check_modules(LIBARCHIVE REQUIRED IMPORTED_TARGET libarchive)
 find_package(Freetype REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(PNG REQUIRED)
@@ -23,7 +24,7 @@ add_library(vn_platform STATIC ${vn_platform_sources})
 target_include_directories(vn_platform PUBLIC ${vn_src})
 target_include_directories(vn_platform PRIVATE ${FLUIDSYNTH_INCLUDE_DIRS})
 target_link_libraries(vn_platform PRIVATE PkgConfig::SDL2 Freetype::Freetype
-                      Fontconfig::Fontconfig PNG::PNG ${CMAKE_DL_LIBS})
+                      Fontconfig::Fontconfig PNG::PNG PkgConfig::LIBARCHIVE ${CMAKE_DL_LIBS})
 # FluidSynth is opened at run time by its shared library's name (dmusic/fluid_library.cpp).
 find_library(fluidsynth_file NAMES fluidsynth HINTS ${FLUIDSYNTH_LIBRARY_DIRS} REQUIRED)
 file(REAL_PATH ${fluidsynth_file} fluidsynth_file)

@@ -7,9 +7,9 @@
 # packages.
 set -eu
 play="build-essential cmake pkg-config libsdl2-dev libfluidsynth-dev fluid-soundfont-gm
-timgm6mb-soundfont fluidr3mono-gm-soundfont fonts-ipafont-gothic libfontconfig-dev libfreetype-dev libpng-dev libasound2-dev nettle-dev"
+timgm6mb-soundfont fluidr3mono-gm-soundfont fonts-ipafont-gothic libfontconfig-dev libfreetype-dev libpng-dev libasound2-dev nettle-dev libarchive-dev"
 tests="libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xclip xfonts-base x11-apps imagemagick
-clang libclang-rt-14-dev debhelper lintian python3
+clang libclang-rt-14-dev debhelper lintian python3 jlha-utils
 speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libmecab2 mecab-ipadic-utf8"
 bench="onscripter linux-perf time"
 

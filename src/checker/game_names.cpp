@@ -84,19 +84,22 @@ NameLookup LookUpGameName(const std::string &name) {
   if (auto problem = SpellingProblem(name, *utf8))
     return {*problem, "", "", {}};
   auto path = MapGamePath(name.c_str());
-  std::error_code error;
-  if (!path || !std::filesystem::is_regular_file(*path, error))
+  if (!path || !IsRegularHostFile(*path))
     return {NameStatus::Missing, "", "", {}};
   const std::string onDisk = RelativeToStory(*path);
   const std::string written = Joined(Components(*utf8), '/');
   NameLookup found{NameStatus::Found, *path, "", {}};
-  if (FoldedCase(onDisk) != FoldedCase(written))
-    found.spellingNote = "is found as " + ShellQuoted(onDisk) +
-                         ", a name an unpacker left mangled; mend it with: mv " +
-                         ShellQuoted(onDisk) + " " + ShellQuoted(written);
-  else if (onDisk != written)
+  // An archive's names are as its author's Windows wrote them: there is nothing to mend.
+  const bool mendable = StoryArchivePath().empty();
+  if (FoldedCase(onDisk) != FoldedCase(written)) {
+    if (mendable)
+      found.spellingNote = "is found as " + ShellQuoted(onDisk) +
+                           ", a name an unpacker left mangled; mend it with: mv " +
+                           ShellQuoted(onDisk) + " " + ShellQuoted(written);
+  } else if (onDisk != written) {
     found.spellingNote =
         "matches \"" + Joined(Components(onDisk), '\\') + "\" only when case is ignored";
+  }
   for (const std::string &other : OtherSpellings(name.c_str()))
     found.otherSpellings.push_back(ShellQuoted(RelativeToStory(other)));
   return found;

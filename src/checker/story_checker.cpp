@@ -143,17 +143,19 @@ struct StoryChecker {
   }
 };
 
+// Opens the story; an archive's is found inside it.
 std::string WhyNotAStory(const std::string &gameDirectory) {
   std::error_code error;
-  if (!std::filesystem::is_directory(gameDirectory, error))
+  if (!std::filesystem::exists(gameDirectory, error))
     return gameDirectory + " is not a directory";
+  if (const std::string why = OpenStory(gameDirectory); !why.empty())
+    return why;
   return HoldsAScenarioFile() ? "" : NotAStoryMessage(gameDirectory);
 }
 
 } // namespace
 
 StoryReport CheckStory(const std::string &gameDirectory, bool withGraph) {
-  SetGameDirectory(gameDirectory);
   StoryReport report;
   report.notAStory = WhyNotAStory(gameDirectory);
   if (!report.notAStory.empty())

@@ -20,9 +20,18 @@ inline constexpr size_t kMaxMusicFileBytes = 16 << 20;
 inline constexpr const char *kScenarioFileNames[] = {"txt\\scn01.txt", "txt\\scn02.txt",
                                                      "txt\\scn03.txt", "txt\\scn04.txt"};
 
-// Called by the app and the runner before WinMain: `directory` becomes the working
-// directory and the one every game name is relative to. False, after a message on
-// standard error, when it is not a directory that can be entered.
+// Called by the checker, and through EnterGameDirectory by the app and the runner: the
+// story at `path`, a folder or an archive (.zip, .lzh, .7z, .tar and its compressed
+// kinds, .rar), becomes the one every game name is relative to. An archive is read
+// straight where it can be, else its story is unpacked once into the player's cache; its
+// saves go to a place of their own (ChooseWritablePlace). Empty when it opens, else one
+// line saying why not.
+std::string OpenStory(const std::string &path);
+// Called by the checker and the layer: the archive the story was opened from; empty for a
+// folder.
+const std::string &StoryArchivePath();
+// Called by the app and the runner before WinMain: OpenStory, a folder also becoming the
+// working directory. False, after a message on standard error, when it fails.
 bool EnterGameDirectory(const std::string &directory);
 // Called by tests and the checker: the directory every game name is relative to, without
 // entering it.
@@ -60,6 +69,8 @@ struct HostFile {
 
 // Called by the layer and the story checker: a host path read as the game reads it.
 HostFile ReadHostFile(const std::string &path, size_t maxBytes);
+// Called by the checker: whether a host path the layer made names a regular file.
+bool IsRegularHostFile(const std::string &path);
 // Called by the settings: a regular file of at most `maxBytes`, wherever its links lead;
 // opening it never waits (a FIFO, a device).
 HostFile ReadSmallFile(const std::string &path, size_t maxBytes);

@@ -19,9 +19,13 @@ MUSIC_TIME MusicLength(const MidiFileShape &shape) {
   return static_cast<MUSIC_TIME>(std::min<int64_t>(length, INT32_MAX));
 }
 
+// The game hands back what GetCurrentDirectoryA gave it, through Shift-JIS; a story read
+// from an archive has no directory on the disk to compare.
 bool IsGameDirectory(const std::string &directory) {
+  const std::string current = Utf8ToCp932(GameDirectory()).value_or(GameDirectory());
   std::error_code error;
-  return std::filesystem::equivalent(directory, GameDirectory(), error);
+  return directory == Cp932ToUtf8Lossy(current) ||
+         std::filesystem::equivalent(directory, GameDirectory(), error);
 }
 
 } // namespace

@@ -4,7 +4,14 @@
 
 #include <ctime>
 
+#include "platform/win32/story_source.h"
+
 std::optional<StampReading> StampOf(const std::string &path) {
+  std::string relative;
+  if (const ArchiveStory *archive = ArchiveHolding(path, relative)) {
+    const std::optional<FileStamp> stamp = archive->StampOf(relative);
+    return stamp ? std::optional<StampReading>({*stamp, true}) : std::nullopt;
+  }
   // The clock first: a write after it, however soon, has a later time than it.
   timespec now{};
   clock_gettime(CLOCK_REALTIME_COARSE, &now);

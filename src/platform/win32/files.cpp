@@ -21,6 +21,7 @@
 #include "platform/host.h"
 #include "platform/win32/beneath.h"
 #include "platform/win32/folder_index.h"
+#include "platform/win32/story_source.h"
 #include "platform/win32/temporary_name.h"
 #include "platform/win32/unread_files.h"
 #include "platform/win32/writable_place.h"
@@ -32,11 +33,27 @@ std::string &Root() {
   return root;
 }
 
+// The index of a story's folder, whether it lies on the disk or in an archive.
+const FolderIndex *IndexOf(const std::string &directory) {
+  std::string relative;
+  if (const ArchiveStory *archive = ArchiveHolding(directory, relative))
+    return archive->IndexOf(relative);
+  return IndexOfFolder(directory);
+}
+
+bool Exists(const std::string &path) {
+  std::string relative;
+  if (const ArchiveStory *archive = ArchiveHolding(path, relative))
+    return archive->Holds(relative);
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0;
+}
+
 // The entry of `directory` that stands for `component` but for its case or the way an
 // unpacker wrote it, if there is one.
 std::optional<std::string> FindByMeaning(const std::string &directory,
                                          const std::string &component) {
-  const FolderIndex *index = IndexOfFolder(directory);
+  const FolderIndex *index = IndexOf(directory);
   if (!index || index->Find(component).empty())
     return std::nullopt;
   return index->Find(component).front().name;
@@ -238,6 +255,9 @@ bool MayReplace(int directory, const std::string &target) {
 }
 
 FILE *OpenAtomicWrite(const std::string &target) {
+  // An archive is never written, nor the cache it was unpacked in.
+  if (!StoryArchivePath().empty() && !ChosenPlace())
+    return nullptr;
   MakeWritablePlaceFor(target);
   std::optional<Placed> placed = PlaceBeneath(target);
   if (!placed)
@@ -346,6 +366,8 @@ HostFile ReadRegular(int file, size_t maxBytes) {
 } // namespace
 
 void SetGameDirectory(const std::string &directory) {
+  if (directory != StoryArchiveRoot())
+    ForgetStoryArchive();
   std::error_code error;
   auto absolute = std::filesystem::weakly_canonical(directory, error);
   Root() = error ? directory : absolute.string();
@@ -353,6 +375,10 @@ void SetGameDirectory(const std::string &directory) {
 }
 
 HostFile ReadHostFile(const std::string &path, size_t maxBytes) {
+  std::string relative;
+  if (WritablePlace() == Root() || !RelativeTo(WritablePlace(), path))
+    if (const ArchiveStory *archive = ArchiveHolding(path, relative))
+      return archive->Read(relative, maxBytes);
   const std::optional<Beneath> beneath = Locate(path);
   if (!beneath)
     return {std::nullopt, FileRefusal::Outside};
@@ -374,6 +400,14 @@ HostFile ReadFileIn(int folder, const std::string &name, size_t maxBytes) {
   HostFile read = ReadRegular(file, maxBytes);
   ::close(file);
   return read;
+}
+
+bool IsRegularHostFile(const std::string &path) {
+  std::string relative;
+  if (const ArchiveStory *archive = ArchiveHolding(path, relative))
+    return archive->HoldsFile(relative);
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
 }
 
 HostFile ReadSmallFile(const std::string &path, size_t maxBytes) {
@@ -413,14 +447,16 @@ void ChooseWritablePlace() {
   ChosenPlace().reset();
   const std::optional<std::string> stories =
       StoriesFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (CanSaveBeside(FolderDescriptor(Root())) || !stories)
+  const bool archive = !StoryArchivePath().empty();
+  if ((!archive && CanSaveBeside(FolderDescriptor(Root()))) || !stories)
     return;
   std::vector<std::optional<std::string>> scenarios;
   for (const char *name : kScenarioFileNames) {
     const std::optional<std::string> path = MapGamePath(name);
     scenarios.push_back(path ? ReadHostFile(*path, kMaxScenarioFileBytes).bytes : std::nullopt);
   }
-  const std::string placeName = StoryPlaceName(Root(), scenarios);
+  const std::string placeName =
+      StoryPlaceName(archive ? ArchiveStoryName(StoryArchivePath()) : Root(), scenarios);
   TakeOverCopiedDemo(*stories, placeName);
   ChosenPlace() = *stories + "/" + placeName;
 }
@@ -446,8 +482,7 @@ std::optional<std::string> MapGamePath(const char *name) {
     if (component == "..")
       return std::nullopt;
     std::string exact = path + "/" + component;
-    struct stat info;
-    if (lstat(exact.c_str(), &info) == 0) {
+    if (Exists(exact)) {
       path = exact;
       continue;
     }
@@ -466,7 +501,7 @@ std::vector<std::string> OtherSpellings(const char *name) {
   const std::filesystem::path mapped(*path);
   std::string component = *utf8;
   component = component.substr(component.find_last_of('\\') + 1);
-  const FolderIndex *index = IndexOfFolder(mapped.parent_path().string());
+  const FolderIndex *index = IndexOf(mapped.parent_path().string());
   if (!index)
     return {};
   std::vector<std::string> others;

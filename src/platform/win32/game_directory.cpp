@@ -4,14 +4,37 @@
 #include <unistd.h>
 
 #include "platform/console/say_to_user.h"
+#include "platform/win32/story_source.h"
+
+namespace fs = std::filesystem;
+
+std::string OpenStory(const std::string &path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  if (error || !fs::exists(absolute, error))
+    return path + " is not a directory I can enter";
+  if (fs::is_directory(absolute, error)) {
+    SetGameDirectory(absolute.string());
+    return "";
+  }
+  std::string root, why;
+  if (!OpenStoryArchive(fs::canonical(absolute, error).string(), root, why))
+    return path + " " + why;
+  SetGameDirectory(root);
+  ChooseWritablePlace();
+  return "";
+}
 
 bool EnterGameDirectory(const std::string &directory) {
   std::error_code error;
   auto absolute = std::filesystem::absolute(directory, error);
-  if (error || !std::filesystem::is_directory(absolute, error) || chdir(absolute.c_str()) != 0) {
+  const bool folder = !error && fs::is_directory(absolute, error);
+  if (folder && chdir(absolute.c_str()) != 0) {
     SayToUser(directory + " is not a directory I can enter");
     return false;
   }
-  SetGameDirectory(absolute.string());
-  return true;
+  const std::string why = OpenStory(directory);
+  if (!why.empty())
+    SayToUser(why);
+  return why.empty();
 }

@@ -24,6 +24,8 @@ unsigned TypeOf(ArchivedFile::Kind kind) {
     return AE_IFLNK;
   case ArchivedFile::Fifo:
     return AE_IFIFO;
+  case ArchivedFile::Device:
+    return AE_IFCHR;
   default:
     return AE_IFREG;
   }
@@ -52,7 +54,7 @@ void WriteEntry(archive *writer, const ArchivedFile &file) {
 
 void WriteArchive(const std::string &path, const std::string &format,
                   const std::vector<ArchivedFile> &files, const std::string &filter,
-                  const std::string &options, bool utf8Names) {
+                  const std::string &options, bool utf8Names, const std::string &passphrase) {
   const locale_t names = newlocale(LC_CTYPE_MASK, utf8Names ? "C.UTF-8" : "C", nullptr);
   const locale_t previous = uselocale(names);
   archive *writer = archive_write_new();
@@ -61,6 +63,10 @@ void WriteArchive(const std::string &path, const std::string &format,
     Check(writer, archive_write_add_filter_by_name(writer, filter.c_str()));
   if (!options.empty())
     Check(writer, archive_write_set_options(writer, options.c_str()));
+  if (!passphrase.empty()) {
+    Check(writer, archive_write_set_options(writer, "zip:encryption=zipcrypt"));
+    Check(writer, archive_write_set_passphrase(writer, passphrase.c_str()));
+  }
   Check(writer, archive_write_open_filename(writer, path.c_str()));
   for (const ArchivedFile &file : files)
     WriteEntry(writer, file);

@@ -1,7 +1,6 @@
 #include "platform/win32/archive_cache.h"
 
 #include <algorithm>
-#include <archive_entry.h>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -120,8 +119,9 @@ const char *WriteMember(ArchiveReader &reader, int base, const std::string &rela
                       : "damaged";
 }
 
-bool Unpack(int descriptor, int64_t size, const std::string &prefix, const fs::path &into,
-            UnpackedStory &unpacked) {
+// The members `members` kept (no link, no second of a name) beneath `prefix`.
+bool Unpack(int descriptor, int64_t size, const ArchiveMembers &members, const std::string &prefix,
+            const fs::path &into, UnpackedStory &unpacked) {
   const int base = ::open(into.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (base < 0)
     return false;
@@ -129,8 +129,9 @@ bool Unpack(int descriptor, int64_t size, const std::string &prefix, const fs::p
   int64_t budget = kMaxCacheBytes;
   for (int64_t ordinal = 0; reader.Next() && ordinal < kMaxArchiveMembers; ++ordinal) {
     const std::string plain = PlainMemberName(reader.Current().name);
-    if (reader.Current().type != AE_IFREG || reader.Current().hardLink ||
-        reader.Current().encrypted || plain.compare(0, prefix.size(), prefix) != 0)
+    const auto kept = members.files.find(plain);
+    if (kept == members.files.end() || kept->second.ordinal != ordinal ||
+        plain.compare(0, prefix.size(), prefix) != 0)
       continue;
     if (const char *why = WriteMember(reader, base, plain.substr(prefix.size()), budget))
       unpacked.passedOver.push_back(plain + ": " + why);
@@ -169,7 +170,7 @@ bool UnpackIntoCache(const std::string &cache, int descriptor, const struct stat
   const fs::path partial = kept.string() + ".partial-" + std::to_string(getpid());
   fs::remove_all(partial, ignored);
   bool done = fs::create_directories(partial / "story", ignored) &&
-              Unpack(descriptor, info.st_size, prefix, partial / "story", unpacked);
+              Unpack(descriptor, info.st_size, members, prefix, partial / "story", unpacked);
   if (done)
     fs::rename(partial, kept, ignored);
   fs::remove_all(partial, ignored);

@@ -84,12 +84,13 @@ bool OpenStoryArchive(const std::string &path, std::string &root, std::string &e
     return false;
   ArchiveMembers members;
   std::string folder;
-  if (!ReadArchiveMembers(descriptor, info.st_size, members, error) ||
-      !FindStoryFolder(members, folder, error)) {
+  const bool read = ReadArchiveMembers(descriptor, info.st_size, members, error);
+  if (read)
+    SayPassedOver(path, members.passedOver);
+  if (!read || !FindStoryFolder(members, folder, error)) {
     ::close(descriptor);
     return false;
   }
-  SayPassedOver(path, members.passedOver);
   if (!members.reachedDirectly) {
     if (!Unpacked(descriptor, info, path, members, folder, root, error))
       return false;

@@ -35,7 +35,8 @@ protected:
                                          std::string (*encode)(const std::string &) = Sjis) {
     return {{top + "txt/scn01.txt", "scene one"},
             {top + "txt/scn02.txt", "scene two"},
-            {top + encode("bmp/白３.bmp"), "flash picture"}};
+            {top + encode("bmp/白３.bmp"), "flash picture"},
+            {top + encode("bmp/表.bmp"), "a backslash's byte in its name"}};
   }
   static std::string Read(const std::string &utf8Name) {
     return ReadGameFile(Sjis(utf8Name).c_str(), 1 << 20).value_or("(none)");
@@ -66,6 +67,7 @@ TEST_P(ArchiveKinds, PlayTheStoryInside) {
   EXPECT_EQ(Read("txt\\scn01.txt"), "scene one");
   EXPECT_EQ(Read("TXT\\Scn02.TXT"), "scene two");
   EXPECT_EQ(Read("bmp\\白３.bmp"), "flash picture");
+  EXPECT_EQ(Read("bmp\\表.bmp"), "a backslash's byte in its name");
   EXPECT_EQ(Read("bmp\\none.bmp"), "(none)");
 }
 

@@ -150,6 +150,8 @@ bool ArchiveReader::Block(const void *&bytes, size_t &size, int64_t &offset, boo
 
 std::optional<std::string> ArchiveReader::Data(size_t maxBytes, bool &tooLarge) {
   std::string bytes;
+  if (current_.size > 0)
+    bytes.reserve(std::min<uint64_t>(current_.size, maxBytes));
   if (!Stream(maxBytes, tooLarge, [&](const char *block, size_t size) {
         bytes.append(block, size);
         return true;

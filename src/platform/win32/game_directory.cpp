@@ -26,14 +26,9 @@ std::string OpenStory(const std::string &path) {
 }
 
 bool EnterGameDirectory(const std::string &directory) {
-  std::error_code error;
-  auto absolute = std::filesystem::absolute(directory, error);
-  const bool folder = !error && fs::is_directory(absolute, error);
-  if (folder && chdir(absolute.c_str()) != 0) {
-    SayToUser(directory + " is not a directory I can enter");
-    return false;
-  }
-  const std::string why = OpenStory(directory);
+  std::string why = OpenStory(directory);
+  if (why.empty() && StoryArchivePath().empty() && chdir(GameDirectory().c_str()) != 0)
+    why = directory + " is not a directory I can enter";
   if (!why.empty())
     SayToUser(why);
   return why.empty();

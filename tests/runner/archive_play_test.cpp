@@ -136,4 +136,14 @@ TEST_F(ArchivePlayTest, TheDemoPlaysTheSameFromItsFolderAZipAndAnLzh) {
   EXPECT_EQ(Bytes(lzh), lzhBytes);
 }
 
+// A folder or an archive named relative to where the player was started.
+TEST_F(ArchivePlayTest, StoriesNamedRelativeToWhereThePlayerStarts) {
+  const std::string folder = "../" + fs::path(story.path()).filename().string();
+  work.Write("script.txt", "frames 1\nstate\n");
+  EXPECT_EQ(Launch({"--headless", "--script", "script.txt", folder}).status, 0);
+  WriteArchive(work.path() + "/story.zip", "zip", StoryFiles(story.path(), ""));
+  const RunResult fromZip = Launch({"--headless", "--script", "script.txt", "story.zip"});
+  EXPECT_EQ(fromZip.status, 0) << fromZip.errors;
+}
+
 } // namespace

@@ -20,10 +20,11 @@ std::string PlayUsage() {
   const std::string help = ReadmeNameOf(ReaderInput::HelpKey);
   return "  vnplayer [--window | --fullscreen] [--volume N] [--soundfont FILE] [--faithful]\n"
          "           [GAME_DIR]\n"
-         "      Play the story in GAME_DIR (default: the current directory), full screen\n"
-         "      or in a window, the music at N per cent (0 to 100) with the General MIDI\n"
-         "      soundfont FILE (.sf2 or .sf3). Without them, the settings file decides;\n"
-         "      the keys " +
+         "      Play the story in GAME_DIR (default: the current directory), a folder or\n"
+         "      an archive of one (.zip, .lzh, .7z, .tar, .tar.gz, .tar.xz, .rar), full\n"
+         "      screen or in a window, the music at N per cent (0 to 100) with the\n"
+         "      General MIDI soundfont FILE (.sf2 or .sf3). Without them, the settings\n"
+         "      file decides; the keys " +
          louder + " and " + softer + " change the volume and " + mute + " mutes, " + fullScreen +
          " toggles\n"
          "      full screen, and what was changed is remembered there. --faithful takes\n"
@@ -34,8 +35,9 @@ std::string PlayUsage() {
          "      " +
          help +
          " shows the keys. Saves and screenshots go in the story's folder; when\n"
-         "      it cannot be written, in $XDG_DATA_HOME/vnplayer/stories/NAME-ID\n"
-         "      (~/.local/share/...), which the same story finds again wherever it lies.\n";
+         "      it cannot be written (an archive too), in\n"
+         "      $XDG_DATA_HOME/vnplayer/stories/NAME-ID (~/.local/share/...), which the\n"
+         "      same story finds again wherever it lies.\n";
 }
 
 const char *const otherUsage =

@@ -31,9 +31,11 @@ int Play(const CommandLine &line) {
   if (!EnterStory(line.gameDirectory))
     return 2;
   ChooseWritablePlace();
-  if (WritablePlace() != GameDirectory())
-    SayToUser(GameDirectory() + " cannot be written: its saves and screenshots are kept in " +
-              WritablePlace());
+  if (WritablePlace() != GameDirectory()) {
+    const std::string &archive = StoryArchivePath();
+    SayToUser((archive.empty() ? GameDirectory() : archive) +
+              " cannot be written: its saves and screenshots are kept in " + WritablePlace());
+  }
   return RunDesktop(line, WritablePlace());
 }
 

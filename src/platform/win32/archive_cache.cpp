@@ -125,7 +125,7 @@ bool Unpack(int descriptor, int64_t size, const ArchiveMembers &members, const s
   const int base = ::open(into.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (base < 0)
     return false;
-  ArchiveReader reader(descriptor, size);
+  ArchiveReader reader(descriptor, size, members.lzhNames);
   int64_t budget = kMaxCacheBytes;
   for (int64_t ordinal = 0; reader.Next() && ordinal < kMaxArchiveMembers; ++ordinal) {
     const std::string plain = PlainMemberName(reader.Current().name);

@@ -98,6 +98,27 @@ int Depth(const std::string &folder) {
   return folder.empty() ? 0 : static_cast<int>(Split(folder, '/').size());
 }
 
+// One reading of the headers. `damagedLzh` when an lzh's names would not read.
+bool ReadMembers(int descriptor, int64_t size, ArchiveMembers &members, std::string &error,
+                 bool &damagedLzh) {
+  ArchiveReader reader(descriptor, size, members.lzhNames);
+  int64_t ordinal = 0;
+  for (; reader.Next(); ++ordinal) {
+    if (ordinal == kMaxArchiveMembers) {
+      error = "holds more than " + std::to_string(kMaxArchiveMembers) + " members";
+      return false;
+    }
+    Add(members, reader.Current(), ordinal);
+    members.reachedDirectly = reader.ReachesMembersDirectly();
+  }
+  damagedLzh = !reader.Error().empty() && reader.IsLzh();
+  if (!reader.Error().empty())
+    error = "cannot be read as an archive (" + reader.Error() + ")";
+  else if (ordinal == 0)
+    error = "is an empty archive";
+  return error.empty();
+}
+
 } // namespace
 
 std::string PlainMemberName(const std::string &name) {
@@ -111,21 +132,18 @@ std::string PlainMemberName(const std::string &name) {
 }
 
 bool ReadArchiveMembers(int descriptor, int64_t size, ArchiveMembers &members, std::string &error) {
-  ArchiveReader reader(descriptor, size);
-  int64_t ordinal = 0;
-  for (; reader.Next(); ++ordinal) {
-    if (ordinal == kMaxArchiveMembers) {
-      error = "holds more than " + std::to_string(kMaxArchiveMembers) + " members";
-      return false;
-    }
-    Add(members, reader.Current(), ordinal);
-    members.reachedDirectly = reader.ReachesMembersDirectly();
-  }
-  if (!reader.Error().empty())
-    error = "cannot be read as an archive (" + reader.Error() + ")";
-  else if (ordinal == 0)
-    error = "is an empty archive";
-  return error.empty();
+  bool damagedLzh = false;
+  if (ReadMembers(descriptor, size, members, error, damagedLzh) || !damagedLzh)
+    return error.empty();
+  // An lzh whose names are not Shift-JIS was made on Linux: they are the locale's, UTF-8.
+  ArchiveMembers again;
+  again.lzhNames = LzhNames::AsTheyAre;
+  std::string ignored;
+  if (!ReadMembers(descriptor, size, again, ignored, damagedLzh))
+    return false;
+  members = std::move(again);
+  error.clear();
+  return true;
 }
 
 bool FindStoryFolder(const ArchiveMembers &members, std::string &folder, std::string &error) {

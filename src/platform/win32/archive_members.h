@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/archive_reader.h"
+
 // More than this many members is no story but an attack on the time spent indexing.
 inline constexpr int64_t kMaxArchiveMembers = 100000;
 
@@ -21,9 +23,10 @@ struct ArchiveMembers {
   // By their names as the archive holds them, slash-separated, with no "." or empty
   // component; the first of two with one name.
   std::map<std::string, ArchiveMember> files;
-  std::set<std::string> folders;       // every folder, those only implied by a file's name too
-  std::vector<std::string> passedOver; // "NAME: why", one line for each
-  bool reachedDirectly = false;        // see ArchiveReader::ReachesMembersDirectly
+  std::set<std::string> folders;          // every folder, those only implied by a file's name too
+  std::vector<std::string> passedOver;    // "NAME: why", one line for each
+  bool reachedDirectly = false;           // see ArchiveReader::ReachesMembersDirectly
+  LzhNames lzhNames = LzhNames::ShiftJis; // how its names read, for an lzh
 };
 
 // The members of the archive in `descriptor`; false, with `error` saying why in a few

@@ -66,7 +66,7 @@ la_int64_t SkipInput(archive *, void *data, la_int64_t request) {
 
 // The formats stories come in, and the filters built into libarchive (never one that
 // runs another program).
-void SupportStoryFormats(archive *reader) {
+void SupportStoryFormats(archive *reader, LzhNames lzhNames) {
   archive_read_support_format_zip(reader);
   archive_read_support_format_lha(reader);
   archive_read_support_format_7zip(reader);
@@ -78,8 +78,8 @@ void SupportStoryFormats(archive *reader) {
   archive_read_support_filter_xz(reader);
   archive_read_support_filter_lzma(reader);
   archive_read_support_filter_zstd(reader);
-  // An lzh names no encoding and is read as Shift-JIS otherwise refused.
-  archive_read_set_options(reader, "lha:hdrcharset=CP932");
+  if (lzhNames == LzhNames::ShiftJis)
+    archive_read_set_options(reader, "lha:hdrcharset=CP932");
 }
 
 std::string ErrorOf(archive *reader) {
@@ -89,11 +89,11 @@ std::string ErrorOf(archive *reader) {
 
 } // namespace
 
-ArchiveReader::ArchiveReader(int descriptor, int64_t size)
+ArchiveReader::ArchiveReader(int descriptor, int64_t size, LzhNames lzhNames)
     : input_(new ArchiveInput{descriptor, size}) {
   Utf8Locale locale;
   archive_ = archive_read_new();
-  SupportStoryFormats(archive_);
+  SupportStoryFormats(archive_, lzhNames);
   archive_read_set_callback_data(archive_, input_.get());
   archive_read_set_read_callback(archive_, ReadInput);
   archive_read_set_seek_callback(archive_, SeekInput);
@@ -133,6 +133,10 @@ bool ArchiveReader::ReachesMembersDirectly() const {
   const int format = archive_format(archive_) & ARCHIVE_FORMAT_BASE_MASK;
   return format == ARCHIVE_FORMAT_ZIP || format == ARCHIVE_FORMAT_LHA ||
          format == ARCHIVE_FORMAT_TAR;
+}
+
+bool ArchiveReader::IsLzh() const {
+  return (archive_format(archive_) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_LHA;
 }
 
 bool ArchiveReader::Block(const void *&bytes, size_t &size, int64_t &offset, bool &end) {

@@ -11,11 +11,15 @@
 struct archive;
 struct ArchiveInput; // the descriptor and where libarchive reads it
 
+// How an lzh's names are read: an lzh says nothing of their encoding; Windows wrote
+// Shift-JIS, Linux tools write the locale's (UTF-8).
+enum class LzhNames { ShiftJis, AsTheyAre };
+
 class ArchiveReader {
 public:
   // Reads from `descriptor` (a regular file, never changed by the reader) by offset, so
   // several readers may share it.
-  ArchiveReader(int descriptor, int64_t size);
+  ArchiveReader(int descriptor, int64_t size, LzhNames lzhNames);
   ~ArchiveReader();
   ArchiveReader(const ArchiveReader &) = delete;
   ArchiveReader &operator=(const ArchiveReader &) = delete;
@@ -33,6 +37,7 @@ public:
   // Whether a member's bytes can be reached without reading those before it: a zip, an
   // lzh or a tar left uncompressed. Known after the first header.
   bool ReachesMembersDirectly() const;
+  bool IsLzh() const;
 
   // The current member's bytes, counted as they are inflated: none when they are more
   // than `maxBytes` (`tooLarge`) or cannot be read (Error()).

@@ -67,7 +67,7 @@ HostFile ArchiveStory::Read(const std::string &relative, size_t maxBytes) const 
             entries_.count(relative) ? FileRefusal::NotRegular : FileRefusal::Missing};
   if (member->size > static_cast<int64_t>(maxBytes))
     return {std::nullopt, FileRefusal::TooLarge};
-  ArchiveReader reader(descriptor_, archive_.size);
+  ArchiveReader reader(descriptor_, archive_.size, members_.lzhNames);
   for (int64_t ordinal = 0; ordinal <= member->ordinal; ++ordinal)
     if (!reader.Next())
       return {std::nullopt, FileRefusal::Missing, EIO};

@@ -83,21 +83,25 @@ INSTANTIATE_TEST_SUITE_P(
                       StoryCase{"PlainTar", "a.tar", "gnutar", "", "", "", Sjis, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(ArchiveStoryTest, AnLzhMadeByLha) {
+// An lzh made by LHA with its names in `encoding`: Shift-JIS as on Windows, or the
+// UTF-8 of a Linux locale.
+class LzhNames : public ArchiveStoryTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(LzhNames, AnLzhMadeByLha) {
   const TempDir story;
   story.Write("txt/scn01.txt", "scene one");
   story.Write("bmp/白３.bmp", "flash picture");
   const std::string path = archives.path() + "/a.lzh";
-  // jLHA writes names in the encoding it is told, Shift-JIS as LHA on Windows did.
-  const std::string command =
-      "cd '" + story.path() +
-      "' && LC_ALL=C.UTF-8 JAVA_TOOL_OPTIONS=-Dlha.encoding=MS932 lha aq '" + path +
-      "' txt bmp >/dev/null 2>&1";
+  const std::string command = "cd '" + story.path() +
+                              "' && LC_ALL=C.UTF-8 JAVA_TOOL_OPTIONS=-Dlha.encoding=" + GetParam() +
+                              " lha aq '" + path + "' txt bmp >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   ASSERT_EQ(OpenStory(path), "");
   EXPECT_EQ(Read("txt\\scn01.txt"), "scene one");
   EXPECT_EQ(Read("bmp\\白３.bmp"), "flash picture");
 }
+
+INSTANTIATE_TEST_SUITE_P(Encodings, LzhNames, ::testing::Values("MS932", "UTF-8"));
 
 TEST_F(ArchiveStoryTest, TwoStoriesAtOneDepthAreNamedInOneLine) {
   std::vector<ArchivedFile> files = Story("one/");

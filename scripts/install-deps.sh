@@ -2,9 +2,9 @@
 # Installs the Debian packages vnplayer needs, skipping those already installed so that a
 # second run is quick. "play": building and playing; "test": that, the tests (the voice's
 # with a real speech-dispatcher, espeak-ng and MeCab, which the player finds at run time
-# and needs no headers of) and the Debian package build; "bench": that, and the peer engine and perf that
-# bench/peer_compare.sh measures with, and zip for bench/archive_startup.sh. Further
-# arguments name more packages.
+# and needs no headers of) and the Debian package build; "bench": that, and the peer
+# engine and perf that bench/peer_compare.sh measures with, and zip for
+# bench/archive_startup.sh. Further arguments name more packages.
 set -eu
 play="build-essential cmake pkg-config libsdl2-dev libfluidsynth-dev fluid-soundfont-gm
 timgm6mb-soundfont fluidr3mono-gm-soundfont fonts-ipafont-gothic libfontconfig-dev libfreetype-dev libpng-dev libasound2-dev nettle-dev libarchive-dev"
@@ -13,12 +13,13 @@ clang libclang-rt-14-dev debhelper lintian python3 jlha-utils
 speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libmecab2 mecab-ipadic-utf8"
 bench="onscripter linux-perf time zip"
 
-# What each set downloads on a fresh Debian 12 (debootstrap minbase, measured), for when
-# apt's lists cannot tell; security updates may add more.
+# What each set downloads on a fresh Debian 12 (debootstrap minbase, measured; libarchive,
+# jlha-utils with the Java runtime it needs and the voice's packages added from apt's sizes), for when apt's
+# lists cannot tell; security updates may add more.
 case "${1:-}" in
-play) packages=$play fresh_mb=323 ;;
-test) packages="$play $tests" fresh_mb=418 ;;
-bench) packages="$play $tests $bench" fresh_mb=470 ;;
+play) packages=$play fresh_mb=324 ;;
+test) packages="$play $tests" fresh_mb=483 ;;
+bench) packages="$play $tests $bench" fresh_mb=535 ;;
 *)
   echo "usage: $0 play|test|bench [PACKAGE]..." >&2
   exit 2

@@ -43,31 +43,6 @@ int64_t SizeOf(const fs::path &folder) {
   return total;
 }
 
-// Removes the stories used longest ago until `needed` more bytes fit under the cap.
-void MakeRoom(const fs::path &cache, int64_t needed) {
-  struct Kept {
-    fs::file_time_type used;
-    fs::path folder;
-    int64_t bytes;
-  };
-  std::vector<Kept> kept;
-  int64_t total = 0;
-  std::error_code error;
-  for (const fs::directory_entry &entry : fs::directory_iterator(cache, error)) {
-    if (!entry.is_directory(error) || entry.is_symlink(error))
-      continue;
-    kept.push_back({entry.last_write_time(error), entry.path(), SizeOf(entry.path())});
-    total += kept.back().bytes;
-  }
-  std::sort(kept.begin(), kept.end(), [](const Kept &a, const Kept &b) { return a.used < b.used; });
-  for (const Kept &old : kept) {
-    if (total + needed <= kMaxCacheBytes)
-      break;
-    fs::remove_all(old.folder, error);
-    total -= old.bytes;
-  }
-}
-
 int64_t ClaimedBytes(const ArchiveMembers &members, const std::string &prefix) {
   int64_t total = 0;
   for (const auto &[name, member] : members.files)
@@ -142,6 +117,30 @@ bool Unpack(int descriptor, int64_t size, const ArchiveMembers &members, const s
 
 } // namespace
 
+void MakeRoomInCache(const std::string &cache, int64_t needed, int64_t cap) {
+  struct Kept {
+    fs::file_time_type used;
+    fs::path folder;
+    int64_t bytes;
+  };
+  std::vector<Kept> kept;
+  int64_t total = 0;
+  std::error_code error;
+  for (const fs::directory_entry &entry : fs::directory_iterator(cache, error)) {
+    if (!entry.is_directory(error) || entry.is_symlink(error))
+      continue;
+    kept.push_back({entry.last_write_time(error), entry.path(), SizeOf(entry.path())});
+    total += kept.back().bytes;
+  }
+  std::sort(kept.begin(), kept.end(), [](const Kept &a, const Kept &b) { return a.used < b.used; });
+  for (const Kept &old : kept) {
+    if (total + needed <= cap)
+      break;
+    fs::remove_all(old.folder, error);
+    total -= old.bytes;
+  }
+}
+
 std::optional<std::string> CacheFolder(const char *xdgCacheHome, const char *home) {
   if (xdgCacheHome && xdgCacheHome[0] == '/')
     return std::string(xdgCacheHome) + "/vnplayer";
@@ -166,7 +165,7 @@ bool UnpackIntoCache(const std::string &cache, int descriptor, const struct stat
     error = claimed > kMaxCacheBytes ? "is too large to unpack" : "cannot be unpacked in " + cache;
     return false;
   }
-  MakeRoom(cache, claimed);
+  MakeRoomInCache(cache, claimed, kMaxCacheBytes);
   const fs::path partial = kept.string() + ".partial-" + std::to_string(getpid());
   fs::remove_all(partial, ignored);
   bool done = fs::create_directories(partial / "story", ignored) &&

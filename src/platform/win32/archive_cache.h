@@ -17,6 +17,10 @@ inline constexpr int64_t kMaxCacheBytes = int64_t{1} << 30;
 // none without either. The arguments are the variables' values, null when unset.
 std::optional<std::string> CacheFolder(const char *xdgCacheHome, const char *home);
 
+// Removes the stories of `cache` used longest ago until `needed` more bytes fit under
+// `cap`.
+void MakeRoomInCache(const std::string &cache, int64_t needed, int64_t cap);
+
 struct UnpackedStory {
   std::string folder;                  // the story's folder in the cache
   std::vector<std::string> passedOver; // members not unpacked, "NAME: why"

@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/headless/headless_host.h"
+#include "platform/win32/archive_cache.h"
 #include "support/archive_writer.h"
 #include "support/sjis.h"
 #include "support/temp_dir.h"
@@ -157,6 +158,24 @@ TEST_F(ArchiveStoryTest, ASolidArchiveIsUnpackedOnceIntoTheCache) {
   EXPECT_EQ(GameDirectory(), unpacked);
   EXPECT_EQ(fs::last_write_time(unpacked + "/txt/scn01.txt"), unpackedAt);
   EXPECT_NE(WritablePlace(), unpacked);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ArchiveCacheTest, TheStoriesUsedLongestAgoGoFirst) {
+  const TempDir cache;
+  const auto now = fs::file_time_type::clock::now();
+  for (int age : {3, 1, 2}) {
+    const std::string story = "story" + std::to_string(age);
+    cache.Write(story + "/story/txt/scn01.txt", std::string(100, 'x'));
+    fs::last_write_time(cache.path() + "/" + story, now - std::chrono::hours(age));
+  }
+  MakeRoomInCache(cache.path(), 150, 300);
+  EXPECT_FALSE(fs::exists(cache.path() + "/story3"));
+  EXPECT_FALSE(fs::exists(cache.path() + "/story2"));
+  EXPECT_TRUE(fs::exists(cache.path() + "/story1"));
 }
 
 } // namespace

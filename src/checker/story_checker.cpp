@@ -158,6 +158,9 @@ std::string WhyNotAStory(const std::string &gameDirectory) {
 StoryReport CheckStory(const std::string &gameDirectory, bool withGraph) {
   StoryReport report;
   report.notAStory = WhyNotAStory(gameDirectory);
+  const std::string archive = std::filesystem::path(gameDirectory).filename().string();
+  for (const std::string &line : PassedOverMembers())
+    report.diagnostics.Warning(archive, 0, line + ": passed over", "passed over");
   if (!report.notAStory.empty())
     return report;
   StoryChecker checker{report, withGraph, {}};
@@ -173,6 +176,9 @@ StoryReport CheckStory(const std::string &gameDirectory, bool withGraph) {
 int RunCheck(const CheckOptions &options, std::ostream &out, std::ostream &err) {
   StoryReport report = CheckStory(options.gameDirectory, !options.graphFile.empty());
   if (!report.notAStory.empty()) {
+    // What an archive passed over may be why it holds no story (every member encrypted).
+    if (report.diagnostics.WarningCount() > 0)
+      PrintDiagnostics(report.diagnostics, out);
     SayToUser(err, report.notAStory);
     return 2;
   }

@@ -30,6 +30,10 @@ std::string OpenStory(const std::string &path);
 // Called by the checker and the layer: the archive the story was opened from; empty for a
 // folder.
 const std::string &StoryArchivePath();
+// Called by the checker and EnterGameDirectory: the members the last archive opened passed
+// over ("NAME: why": a link, a name climbing out, a second of a name...), whether it
+// opened or not; none for a folder.
+const std::vector<std::string> &PassedOverMembers();
 // Called by the app and the runner before WinMain: OpenStory, a folder also becoming the
 // working directory. False, after a message on standard error, when it fails.
 bool EnterGameDirectory(const std::string &directory);

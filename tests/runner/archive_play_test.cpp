@@ -146,4 +146,21 @@ TEST_F(ArchivePlayTest, StoriesNamedRelativeToWhereThePlayerStarts) {
   EXPECT_EQ(fromZip.status, 0) << fromZip.errors;
 }
 
+// A second member of a name: --check warns and reads the first, the player says it once.
+TEST_F(ArchivePlayTest, WhatAnArchivePassesOverIsWarnedOfAndSaid) {
+  std::vector<ArchivedFile> files = {{"txt/scn01.txt", "a first of two"}};
+  for (const ArchivedFile &file : StoryFiles(story.path(), ""))
+    files.push_back(file);
+  WriteArchive(work.path() + "/story.zip", "zip", files);
+  const RunResult check = Launch({"--check", "story.zip"});
+  EXPECT_NE(check.output.find("story.zip: warning: txt/scn01.txt: a second member of this name "
+                              "(the first is read): passed over"),
+            std::string::npos)
+      << check.output;
+  work.Write("script.txt", "frames 1\n");
+  const RunResult played = Launch({"--headless", "--script", "script.txt", "story.zip"});
+  EXPECT_EQ(played.errors, "vnplayer: story.zip: txt/scn01.txt: a second member of this name (the "
+                           "first is read): passed over\n");
+}
+
 } // namespace

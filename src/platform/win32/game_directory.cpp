@@ -25,8 +25,25 @@ std::string OpenStory(const std::string &path) {
   return "";
 }
 
+namespace {
+
+// Lines enough to see what was passed over; the rest are counted.
+constexpr size_t kPassedOverSaid = 20;
+
+void SayPassedOver(const std::string &archive) {
+  const std::vector<std::string> &lines = PassedOverMembers();
+  for (size_t i = 0; i < lines.size() && i < kPassedOverSaid; ++i)
+    SayToUser(archive + ": " + lines[i] + ": passed over");
+  if (lines.size() > kPassedOverSaid)
+    SayToUser(archive + ": " + std::to_string(lines.size() - kPassedOverSaid) +
+              " more members passed over");
+}
+
+} // namespace
+
 bool EnterGameDirectory(const std::string &directory) {
   std::string why = OpenStory(directory);
+  SayPassedOver(directory);
   if (why.empty() && StoryArchivePath().empty() && chdir(GameDirectory().c_str()) != 0)
     why = directory + " is not a directory I can enter";
   if (!why.empty())

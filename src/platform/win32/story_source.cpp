@@ -14,26 +14,21 @@
 
 namespace {
 
-// Lines enough to see what was passed over; the rest are counted.
-constexpr size_t kPassedOverSaid = 20;
-
 struct OpenArchive {
   std::string path;
   std::string root;
   std::unique_ptr<ArchiveStory> story;
 };
 
+// What the last archive opened passed over, whether it opened or not.
+std::vector<std::string> &PassedOver() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
 OpenArchive &Current() {
   static OpenArchive current;
   return current;
-}
-
-void SayPassedOver(const std::string &archive, const std::vector<std::string> &lines) {
-  for (size_t i = 0; i < lines.size() && i < kPassedOverSaid; ++i)
-    SayToUser(archive + ": " + lines[i] + ": passed over");
-  if (lines.size() > kPassedOverSaid)
-    SayToUser(archive + ": " + std::to_string(lines.size() - kPassedOverSaid) +
-              " more members passed over");
 }
 
 FileStamp StampOfArchive(const struct stat &info) {
@@ -67,7 +62,7 @@ bool Unpacked(int descriptor, const struct stat &info, const std::string &path,
   if (!cache)
     error = "cannot be unpacked: no cache folder (HOME is not set)";
   else if (UnpackIntoCache(*cache, descriptor, info, path, members, folder, unpacked, error)) {
-    SayPassedOver(path, unpacked.passedOver);
+    PassedOver().insert(PassedOver().end(), unpacked.passedOver.begin(), unpacked.passedOver.end());
     root = unpacked.folder;
   }
   ::close(descriptor);
@@ -85,8 +80,7 @@ bool OpenStoryArchive(const std::string &path, std::string &root, std::string &e
   ArchiveMembers members;
   std::string folder;
   const bool read = ReadArchiveMembers(descriptor, info.st_size, members, error);
-  if (read)
-    SayPassedOver(path, members.passedOver);
+  PassedOver() = members.passedOver;
   if (!read || !FindStoryFolder(members, folder, error)) {
     ::close(descriptor);
     return false;
@@ -106,6 +100,11 @@ bool OpenStoryArchive(const std::string &path, std::string &root, std::string &e
 
 void ForgetStoryArchive() {
   Current() = {};
+  PassedOver().clear();
+}
+
+const std::vector<std::string> &PassedOverMembers() {
+  return PassedOver();
 }
 
 const std::string &StoryArchivePath() {

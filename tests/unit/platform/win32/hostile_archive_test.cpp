@@ -47,11 +47,12 @@ protected:
     unsetenv("XDG_CACHE_HOME");
     InstallHost(nullptr);
   }
-  // Opens `path`, what it says on standard error kept in `said`.
+  // Opens `path`, the members it passed over kept in `said`, a line each.
   std::string Open(const std::string &path) {
-    ::testing::internal::CaptureStderr();
     const std::string why = OpenStory(path);
-    said = ::testing::internal::GetCapturedStderr();
+    said.clear();
+    for (const std::string &line : PassedOverMembers())
+      said += line + "\n";
     return why;
   }
   // Every file under the test's folders but the archives and the player's cache.
@@ -77,7 +78,7 @@ struct MemberCase {
   const char *filter;
   const char *gameName; // in UTF-8
   const char *read;     // what reading it gives; "(none)" for nothing
-  const char *line;     // what is said of it
+  const char *line;     // what is said of it, passed over
 };
 
 class HostileMembers : public HostileArchiveTest,
@@ -105,7 +106,7 @@ const std::vector<MemberCase> kMemberCases = {
      "",
      "..\\..\\escape.txt",
      "(none)",
-     "../../../../escape.txt: lies outside the archive's folder: passed over"},
+     "../../../../escape.txt: lies outside the archive's folder"},
     {"ClimbingOutOfTheCache",
      {{"../../../../escape.txt", "out"}},
      "a.tar.gz",
@@ -145,7 +146,7 @@ const std::vector<MemberCase> kMemberCases = {
      "",
      "bmp\\link.bmp",
      "(none)",
-     "bmp/link.bmp: a symbolic link: passed over"},
+     "bmp/link.bmp: a symbolic link"},
     {"HardLink",
      {{"bmp/hard.bmp", "", ArchivedFile::HardLink, "/etc/passwd"}},
      "a.tar",
@@ -153,7 +154,7 @@ const std::vector<MemberCase> kMemberCases = {
      "",
      "bmp\\hard.bmp",
      "(none)",
-     "bmp/hard.bmp: a hard link: passed over"},
+     "bmp/hard.bmp: a hard link"},
     {"Fifo",
      {{"bmp/fifo.bmp", "", ArchivedFile::Fifo}},
      "a.tar",
@@ -161,7 +162,7 @@ const std::vector<MemberCase> kMemberCases = {
      "",
      "bmp\\fifo.bmp",
      "(none)",
-     "bmp/fifo.bmp: not a regular file: passed over"},
+     "bmp/fifo.bmp: not a regular file"},
     {"Device",
      {{"bmp/zero.bmp", "", ArchivedFile::Device}},
      "a.tar",
@@ -169,7 +170,7 @@ const std::vector<MemberCase> kMemberCases = {
      "",
      "bmp\\zero.bmp",
      "(none)",
-     "bmp/zero.bmp: not a regular file: passed over"},
+     "bmp/zero.bmp: not a regular file"},
     {"DuplicateName",
      {{"txt/scn01.txt", "the first"}},
      "a.zip",
@@ -177,7 +178,7 @@ const std::vector<MemberCase> kMemberCases = {
      "",
      "txt\\scn01.txt",
      "the first",
-     "txt/scn01.txt: a second member of this name (the first is read): passed over"},
+     "txt/scn01.txt: a second member of this name (the first is read)"},
     {"DuplicateInTheCache",
      {{"./txt/scn01.txt", "the first"}},
      "a.tar.xz",
@@ -195,7 +196,7 @@ TEST_F(HostileArchiveTest, AnEncryptedMemberIsAMissingFile) {
   const std::string path = archives.path() + "/a.zip";
   WriteArchive(path, "zip", Story(), "", "", false, "secret");
   EXPECT_EQ(Open(path), path + " holds no story (a folder with txt and bmp folders)");
-  EXPECT_NE(said.find("txt/scn01.txt: encrypted: passed over"), std::string::npos) << said;
+  EXPECT_NE(said.find("txt/scn01.txt: encrypted"), std::string::npos) << said;
 }
 
 // A member whose header claims a few bytes but inflates to more than any file may be.

@@ -376,9 +376,8 @@ void SetGameDirectory(const std::string &directory) {
 
 HostFile ReadHostFile(const std::string &path, size_t maxBytes) {
   std::string relative;
-  if (WritablePlace() == Root() || !RelativeTo(WritablePlace(), path))
-    if (const ArchiveStory *archive = ArchiveHolding(path, relative))
-      return archive->Read(relative, maxBytes);
+  if (const ArchiveStory *archive = ArchiveHolding(path, relative))
+    return archive->Read(relative, maxBytes);
   const std::optional<Beneath> beneath = Locate(path);
   if (!beneath)
     return {std::nullopt, FileRefusal::Outside};

@@ -4,6 +4,7 @@
 
 #include "app/story_drop.h"
 #include "platform/files.h"
+#include "support/archive_writer.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -34,6 +35,8 @@ TEST(StoryDrop, SaysWhatIsNotAStoryAsTheCommandLineDoes) {
   dir.Write("empty/keep", "");
   dir.Write("file", "");
   ASSERT_EQ(mkfifo((dir.path() + "/fifo").c_str(), 0600), 0);
+  WriteArchive(dir.path() + "/story.zip", "zip",
+               {{"txt/scn01.txt", ""}, {"bmp/", "", ArchivedFile::Folder}});
   SetGameDirectory(dir.path() + "/story");
   const std::string before = GameDirectory();
   const struct {
@@ -43,8 +46,9 @@ TEST(StoryDrop, SaysWhatIsNotAStoryAsTheCommandLineDoes) {
       {"story", ""},
       {"empty", "empty is not a story: it has none of txt/scn01.txt to txt/scn04.txt"},
       {"missing", "missing is not a directory I can enter"},
-      {"file", "file is not a directory I can enter"},
-      {"fifo", "fifo is not a directory I can enter"},
+      {"story.zip", ""},
+      {"file", "file cannot be read as an archive (Unrecognized archive format)"},
+      {"fifo", "fifo is not a folder or a regular file"},
   };
   for (const auto &test : cases) {
     const std::string expected = *test.says ? dir.path() + "/" + test.says : "";

@@ -1360,6 +1360,46 @@ if command -v speech-dispatcher >/dev/null 2>&1; then
 else
   echo "the voice not tried: speech-dispatcher is not installed"
 fi
+# drop_archive: the demo as a zip (its names UTF-8, as Python writes them), dropped on
+# the title, opens it: the player says where its saves are kept and shows its title.
+drop_archive() {
+  start_display 1024x768
+  rm -rf "$work/archive-first" "$work/demo.zip" "$work/archive-data"
+  cp -r "$story" "$work/archive-first"
+  python3 - "$story" "$work/demo.zip" <<'PY' || fail "drop archive: the zip was not made"
+import os, sys, zipfile
+story, path = sys.argv[1], sys.argv[2]
+with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
+    for folder, _, files in os.walk(story):
+        for name in files:
+            full = os.path.join(folder, name)
+            archive.write(full, os.path.join("demo", os.path.relpath(full, story)))
+PY
+  start_game drop-archive "$work/archive-first" SDL_AUDIODRIVER=dummy \
+    XDG_DATA_HOME="$work/archive-data" XDG_CACHE_HOME="$work/archive-cache"
+  find_window || no_window "to drop an archive on" drop-archive
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 20 20
+  wait_still drop-archive-title || fail "drop archive: the title did not settle"
+  drop "an archive" "$work/demo.zip"
+  for _ in $(seq 100); do
+    grep -q "demo.zip cannot be written" "$out/drop-archive.stderr" && break
+    sleep 0.1
+  done
+  grep -q "demo.zip cannot be written: its saves and screenshots are kept in $work/archive-data/vnplayer/stories/demo-" \
+    "$out/drop-archive.stderr" || fail "drop archive: the zip dropped on the title was not opened; $(said drop-archive)"
+  find_window || no_window "after the archive's drop" drop-archive
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 20 20
+  wait_still drop-archive-opened || fail "drop archive: the zip's title did not settle"
+  # The title, under the notice of where the saves are kept along its bottom.
+  convert "$work/title.png" -crop 800x560+0+0 +repage "$work/title-top.png"
+  convert "$out/drop-archive-opened.png" -crop 800x560+0+0 +repage "$work/archive-top.png"
+  [ "$(difference "$work/title-top.png" "$work/archive-top.png")" = 0 ] || fail "drop archive: the zip does not show its title"
+  kill -TERM "$game_pid"
+  wait_game
+}
+drop_archive
 
 [ "$failures" = 0 ] || exit 1
 echo "the desktop build works in a real window"

@@ -1360,6 +1360,7 @@ if command -v speech-dispatcher >/dev/null 2>&1; then
 else
   echo "the voice not tried: speech-dispatcher is not installed"
 fi
+
 # drop_archive: the demo as a zip (its names UTF-8, as Python writes them), dropped on
 # the title, opens it: the player says where its saves are kept and shows its title.
 drop_archive() {

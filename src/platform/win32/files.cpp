@@ -442,12 +442,24 @@ const std::string &WritablePlace() {
   return ChosenPlace() ? *ChosenPlace() : Root();
 }
 
+// Unpackers and copies often drop a story's empty save folder; a story that can be
+// written where it lies saves there all the same.
+void MakeSaveFolderBeside() {
+  const std::optional<std::string> save = MapGamePath("save");
+  if (save && !Exists(*save))
+    mkdirat(FolderDescriptor(Root()), "save", 0777); // failing, the game's save says so
+}
+
 void ChooseWritablePlace() {
   ChosenPlace().reset();
   const std::optional<std::string> stories =
       StoriesFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   const bool archive = !StoryArchivePath().empty();
-  if ((!archive && CanSaveBeside(FolderDescriptor(Root()))) || !stories)
+  if (!archive && CanSaveBeside(FolderDescriptor(Root()))) {
+    MakeSaveFolderBeside();
+    return;
+  }
+  if (!stories)
     return;
   std::vector<std::optional<std::string>> scenarios;
   for (const char *name : kScenarioFileNames) {

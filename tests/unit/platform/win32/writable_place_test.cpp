@@ -54,6 +54,17 @@ TEST_F(WritablePlaceTest, AWritableStoryKeepsItsSavesBesideIt) {
   EXPECT_TRUE(fs::exists(story + "/save/save.txt"));
 }
 
+TEST_F(WritablePlaceTest, AWritableStoryWithoutASaveFolderIsGivenOne) {
+  const std::string story = Story(here, "natsu", "page");
+  EXPECT_EQ(PlaceOf(story), story);
+  ASSERT_TRUE(Save("0 0 a E E E 0"));
+  EXPECT_TRUE(fs::exists(story + "/save/save.txt"));
+  const std::string spelled = Story(there, "aki", "page");
+  fs::create_directory(spelled + "/SAVE");
+  EXPECT_EQ(PlaceOf(spelled), spelled);
+  EXPECT_FALSE(fs::exists(spelled + "/save"));
+}
+
 TEST_F(WritablePlaceTest, AStoryThatCannotBeWrittenSavesInItsOwnDataFolder) {
   struct Case {
     const char *what;

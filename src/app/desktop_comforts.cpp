@@ -40,19 +40,19 @@ std::string SpokenHelp() {
 
 } // namespace
 
-DesktopComforts::DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, int textSpeed,
+DesktopComforts::DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn,
                                  const std::string &notice,
-                                 std::function<void(bool on)> autoToggled, bool skipUnread,
-                                 const Settings &textOut, Voice &voice,
-                                 std::function<void(bool on)> voiceToggled)
+                                 std::function<void(bool on)> autoToggled, SettingsAccess &settings,
+                                 Voice &voice, std::function<void(bool on)> voiceToggled)
     : host_(host), reader_(timing, autoOn), autoToggled_(std::move(autoToggled)),
       painter_(DesktopHelp()), readMemory_([](const std::string &message) { SayToUser(message); }),
-      textOut_(MakeTextOut(textOut)), slots_(host), voice_(voice),
+      textOut_(MakeTextOut(settings.Current())), slots_(host), voice_(voice),
       voiceToggled_(std::move(voiceToggled)), cues_(SpokenHelp()) {
-  reader_.SetTextSpeed(textSpeed);
+  reader_.AllowSettings(settings);
+  reader_.SetTextSpeed(settings.Current().textSpeed);
   if (!notice.empty())
     reader_.Notify(notice, SDL_GetTicks());
-  reader_.Reading().Remember(readMemory_.Read(), skipUnread);
+  reader_.Reading().Remember(readMemory_.Read(), settings.Current().skipUnread);
 }
 
 DesktopComforts::~DesktopComforts() {
@@ -67,6 +67,12 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
   }
   if (event.type == SDL_MOUSEMOTION && reader_.Covering() == Cover::Backlog)
     SayPointedPage();
+  if (event.type == SDL_MOUSEMOTION) {
+    Point();
+    return reader_.Covering() == Cover::Settings;
+  }
+  if (event.type == SDL_MOUSEBUTTONDOWN)
+    Point();
   const std::optional<ReaderEvent> input = ReaderEventFor(event);
   if (!input)
     return false;
@@ -125,6 +131,11 @@ void DesktopComforts::SayPointedPage() {
   const int row = painter_.BacklogRowAt(host_.PointerInPicture().y);
   if (const std::optional<Utterance> said = cues_.PointedAt(reader_, row))
     voice_.Speak(said->text, said->interrupts);
+}
+
+void DesktopComforts::Point() {
+  const PicturePoint point = host_.PointerInPicture();
+  reader_.PointerAt(point.x, point.y);
 }
 
 bool DesktopComforts::Act(const ReaderAction &action) {
@@ -245,4 +256,10 @@ PixelView DesktopComforts::DrawOver(const PixelView &picture) {
   if (!slotsShown_)
     return over;
   return slotPainter_.Paint(over.pixels ? over : picture, slots_.Screen());
+}
+
+// Not over the slot screen: one screen at a time.
+void DesktopComforts::SettingsKey() {
+  if (!slots_.Screen().IsOpen())
+    reader_.SettingsKey();
 }

@@ -18,12 +18,11 @@
 class DesktopComforts : public ComfortHooks {
 public:
   // `notice`, when there is one, is shown first; `autoToggled` and `voiceToggled` hear of
-  // each change the A and V keys make to auto-advance and to the voice; `textSpeed`
-  // characters a second, 0 for whole pages; `skipUnread`: reading on does not stop at
-  // unread pages; `textOut` gives the text out the reader turned on.
-  DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, int textSpeed,
-                  const std::string &notice, std::function<void(bool on)> autoToggled,
-                  bool skipUnread, const Settings &textOut, Voice &voice,
+  // each change the A and V keys make to auto-advance and to the voice; the settings screen
+  // plays `settings`, which give the text speed, whether reading on goes over unread pages
+  // and the text out turned on.
+  DesktopComforts(ComfortHost &host, AutoTiming timing, bool autoOn, const std::string &notice,
+                  std::function<void(bool on)> autoToggled, SettingsAccess &settings, Voice &voice,
                   std::function<void(bool on)> voiceToggled);
   // The pages read are written on leaving.
   ~DesktopComforts() override;
@@ -37,6 +36,7 @@ public:
   void QuestionAnswered() override { reader_.QuestionAnswered(); }
   void FileOpened(const char *utf8Name) override;
   void Notify(const std::string &utf8) override;
+  void SettingsKey() override;
   bool OverlayChanged() override;
   PixelView DrawOver(const PixelView &picture) override;
   void QuestionShown(const std::string &utf8Text, const std::string &utf8Button) override;
@@ -62,6 +62,8 @@ private:
   void SayCues();
   // Why there is no voice, once that is known.
   void TellVoiceTrouble();
+  // The reader hears where the pointer is over the picture.
+  void Point();
 
   ComfortHost &host_;
   Reader reader_;

@@ -31,6 +31,7 @@ constexpr HelpLine kQuickLine{"F5 / F9", "クイックセーブ・クイック�
 constexpr HelpLine kBackLine{"BackSpace / LB", "一ページ戻る", "One page back"};
 constexpr HelpLine kPadLine{"ゲームパッド", "A: Enter  B: バックログ  Start: ヘルプ",
                             "A: Enter, B: backlog, Start: help"};
+constexpr HelpLine kSettingsLine{"F2 / Start長押し", "設定画面", "Settings"};
 
 // What reading aloud needs, as the README tells at length.
 constexpr HelpLine kVoiceLine{"V", "読み上げ（espeak-ng・MeCab）", "Read aloud: speech-dispatcher"};
@@ -62,6 +63,7 @@ constexpr HelpLine kHelp[] = {
     kBackLine,
     kVoiceLine,
     kAgainLine,
+    kSettingsLine,
     {"", "", ""},
     {"", "何かキーを押すと閉じます", "Any key or click closes this"},
 };
@@ -110,6 +112,8 @@ constexpr KeyRow kKeys[] = {
     // The desktop's own.
     {Key(SDL_SCANCODE_F11), DesktopKey::ToggleFullScreen, kFaithful, &kFullScreenLine, "F11", "F11"},
     {Key(SDL_SCANCODE_F12), DesktopKey::Screenshot, kFaithful, &kScreenshotLine, "F12", "F12"},
+    // Faithful play keeps the settings screen, to turn faithful play off again.
+    {Key(SDL_SCANCODE_F2), DesktopKey::Settings, kFaithful, &kSettingsLine, "F2", "F2"},
 
     // The music's volume, by what the key types: a Japanese keyboard's + is Shift and ;.
     {Typed(SDLK_PLUS), VolumeKey::Louder, kFaithful, &kVolumeLine, "+", "+"},
@@ -145,7 +149,8 @@ constexpr KeyRow kKeys[] = {
     {Key(SDL_SCANCODE_DOWN), ReaderInput::Down, kComfort, &kArrowsLine, "↓", "↓"},
     {Pad(SDL_CONTROLLER_BUTTON_A), ReaderInput::Enter, kComfort, &kPadLine, "A: Enter", "A is Enter"},
     {Pad(SDL_CONTROLLER_BUTTON_B), ReaderInput::BacklogButton, kComfort, &kPadLine, "B: バックログ", "B the backlog"},
-    {Pad(SDL_CONTROLLER_BUTTON_START), ReaderInput::HelpKey, kComfort, &kPadLine, "Start: ヘルプ", "Start the help"},
+    {Pad(SDL_CONTROLLER_BUTTON_START), ReaderInput::MenuButton, kComfort, &kPadLine, "Start: ヘルプ", "Start the help"},
+    {Pad(SDL_CONTROLLER_BUTTON_START), ReaderInput::MenuButton, kComfort, &kSettingsLine, "Start長押し", "Start held"},
     {Pad(SDL_CONTROLLER_BUTTON_DPAD_UP), ReaderInput::Up, kComfort, nullptr, nullptr, "the d-pad"},
     {Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN), ReaderInput::Down, kComfort, nullptr, nullptr, "the d-pad"},
     {Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT), ReaderInput::Left, kComfort, nullptr, nullptr, "the d-pad"},

@@ -6,7 +6,9 @@
 #include "app/desktop_comforts.h"
 #include "app/desktop_keys.h"
 #include "app/desktop_settings.h"
+#include "app/faithful_settings.h"
 #include "app/no_display_message.h"
+#include "app/played_settings.h"
 #include "app/story_drop.h"
 #include "core/win_main.h"
 #include "platform/console/say_to_user.h"
@@ -23,16 +25,10 @@
 
 namespace {
 
-MusicLevel MusicLevelOf(SoundLevel level) {
-  return {SampleGain(level), level.volume, level.mute};
-}
-
-DesktopOptions HostOptions(const Settings &settings, SoundLevel level) {
-  return {!settings.fullscreen,
-          {settings.windowWidth, settings.windowHeight},
-          settings.pauseUnfocused,
-          MusicLevelOf(level).gain,
-          DesktopHostKeys()};
+DesktopOptions HostOptions(const Settings &settings) {
+  return {!settings.fullscreen,        {settings.windowWidth, settings.windowHeight},
+          settings.pauseUnfocused,     !settings.faithful,
+          MusicLevelOf(settings).gain, DesktopHostKeys()};
 }
 
 // The music's level as the voice says it.
@@ -41,59 +37,68 @@ std::string SpokenLevel(SoundLevel level) {
 }
 
 // The volume keys and the window, remembered as the player leaves them; the new level said.
-AlwaysHooks Remembering(RememberedSettings &remembered, SoundLevel &level, Voice &voice) {
+AlwaysHooks Remembering(PlayedSettings &played, Voice &voice) {
   AlwaysHooks hooks;
   hooks.musicKey = [&](const SDL_Keysym &key) -> std::optional<MusicLevel> {
     const std::optional<VolumeKey> volumeKey = VolumeKeyFor(key);
     if (!volumeKey)
       return std::nullopt;
-    level = AfterVolumeKey(level, *volumeKey);
-    remembered.Remember([&](Settings &stored) {
-      stored.volume = level.volume;
-      stored.mute = level.mute;
-    });
+    Settings changed = played.Current();
+    const SoundLevel level = AfterVolumeKey({changed.volume, changed.mute}, *volumeKey);
+    changed.volume = level.volume;
+    changed.mute = level.mute;
+    played.Took(changed);
     voice.Speak(SpokenLevel(level));
-    return MusicLevelOf(level);
+    return MusicLevelOf(changed);
   };
   hooks.fullScreenToggled = [&](bool fullScreen) {
-    remembered.Remember([&](Settings &stored) { stored.fullscreen = fullScreen; });
+    Settings changed = played.Current();
+    changed.fullscreen = fullScreen;
+    played.Took(changed);
   };
   hooks.windowResized = [&](PixelSize size) {
-    remembered.Remember([&](Settings &stored) {
-      stored.windowWidth = size.width;
-      stored.windowHeight = size.height;
-    });
+    Settings changed = played.Current();
+    changed.windowWidth = size.width;
+    changed.windowHeight = size.height;
+    played.Took(changed);
   };
   return hooks;
 }
 
-// Nothing in faithful play.
-ComfortsMaker Comforts(const Settings &settings, RememberedSettings &remembered,
+// In faithful play only the settings screen.
+ComfortsMaker Comforts(const Settings &settings, PlayedSettings &played,
                        const std::string &writablePlace, Voice &voice) {
   if (settings.faithful)
-    return {};
+    return [&played](ComfortHost &host) -> std::unique_ptr<ComfortHooks> {
+      played.Attach(host);
+      return std::make_unique<FaithfulSettings>(host, played);
+    };
   // Said once, over the title, when the saves are not beside the story.
   const std::string notice =
       writablePlace == GameDirectory() ? std::string() : "保存先: " + writablePlace;
   const AutoTiming timing{static_cast<uint32_t>(settings.autoDelayMs),
                           static_cast<uint32_t>(settings.autoPerCharMs)};
   const bool autoOn = settings.autoAdvance;
-  const int textSpeed = settings.textSpeed;
-  const bool skipUnread = settings.skipUnread;
-  const int slotPage = settings.slotPage - 1;
-  return [&remembered, timing, autoOn, textSpeed, notice, skipUnread, settings, slotPage,
-          &voice](ComfortHost &host) {
-    auto comforts = std::make_unique<DesktopComforts>(
-        host, timing, autoOn, textSpeed, notice,
-        [&remembered](bool on) {
-          remembered.Remember([on](Settings &stored) { stored.autoAdvance = on; });
-        },
-        skipUnread, settings, voice,
-        [&remembered](bool on) {
-          remembered.Remember([on](Settings &stored) { stored.voice = on; });
-        });
-    comforts->RememberSlotPage(slotPage, [&remembered](int page) {
-      remembered.Remember([page](Settings &stored) { stored.slotPage = page + 1; });
+  const int slotPage = played.Current().slotPage - 1;
+  return [&played, timing, autoOn, notice, slotPage,
+          &voice](ComfortHost &host) -> std::unique_ptr<ComfortHooks> {
+    played.Attach(host);
+    auto toggled = [&played](bool on) {
+      Settings changed = played.Current();
+      changed.autoAdvance = on;
+      played.Took(changed);
+    };
+    auto voiced = [&played](bool on) {
+      Settings changed = played.Current();
+      changed.voice = on;
+      played.Took(changed);
+    };
+    auto comforts = std::make_unique<DesktopComforts>(host, timing, autoOn, notice, toggled, played,
+                                                      voice, voiced);
+    comforts->RememberSlotPage(slotPage, [&played](int page) {
+      Settings changed = played.Current();
+      changed.slotPage = page + 1;
+      played.Took(changed);
     });
     return comforts;
   };
@@ -105,15 +110,15 @@ int PlayInWindow(const CommandLine &line, const std::string &writablePlace, std:
   RememberedSettings remembered;
   const Settings settings = WithCommandLine(remembered.Stored(), line);
   PreferSoundFont(settings.soundFont);
-  SoundLevel level{settings.volume, settings.mute};
   // Off in faithful play, which has no comforts to turn it on.
   const VoiceReadings readings = VoiceReadingsNamed(settings.voiceReadings);
   Voice voice(settings.voice && !settings.faithful,
               [readings] { return std::make_unique<SpeechDispatcher>(readings); });
-  AlwaysHooks always = Remembering(remembered, level, voice);
+  PlayedSettings played(remembered, settings);
+  AlwaysHooks always = Remembering(played, voice);
   always.storyDropped = AnswerDrop;
-  SdlHost host(HostOptions(settings, level), writablePlace, std::move(always),
-               Comforts(settings, remembered, writablePlace, voice));
+  SdlHost host(HostOptions(settings), writablePlace, std::move(always),
+               Comforts(settings, played, writablePlace, voice));
   std::string reason;
   if (!host.Start(reason)) {
     SayToUser(NoDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), reason));

@@ -20,6 +20,7 @@ public:
   void Toggle() { SetOn(!on_); }
   void SetOn(bool on);
   bool On() const { return on_; }
+  void SetTiming(AutoTiming timing) { timing_ = timing; }
   // After each frame; `covered` while a question, the backlog or an overlay is open.
   // True once for each page whose time has come.
   bool Due(const GameView &view, bool covered, uint32_t now);

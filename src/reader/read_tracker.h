@@ -11,6 +11,8 @@ class ReadTracker {
 public:
   // Until it is given a memory, reading on goes over every page.
   void Remember(ReadMemory memory, bool skipUnread);
+  // The settings screen changed skip_unread.
+  void SkipUnread(bool on) { skipUnread_ = on; }
   // After each frame.
   void Observe(const GameView &view);
   // Reading on stops on the page on screen: it had not been read when it came.

@@ -39,6 +39,7 @@ bool Loaded(const GameView &before, const GameView &now) {
 ReaderAction Reader::Handle(ReaderInput input, int key, uint32_t now) {
   if (input == ReaderInput::FocusLost) {
     keys_.Stop();
+    menuHeld_ = false;
     return {ReaderAnswer::Pass};
   }
   if (cover_ != Cover::None)
@@ -60,7 +61,17 @@ ReaderAnswer Reader::HandleCovered(ReaderInput input) {
   }
   if (cover_ == Cover::Backlog)
     return HandleBacklog(input);
-  if (IsPressOrClick(input))
+  if (cover_ == Cover::Settings)
+    return HandleSettings(input);
+  return HandleHelp(input);
+}
+
+// Any press closes the help; a click on its button opens the settings screen.
+ReaderAnswer Reader::HandleHelp(ReaderInput input) {
+  if (input == ReaderInput::Click && settings_ &&
+      kHelpSettingsButton.Contains(pointerX_, pointerY_))
+    Open(Cover::Settings);
+  else if (IsPressOrClick(input))
     Open(Cover::None);
   return ReaderAnswer::Take;
 }
@@ -134,7 +145,16 @@ ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
   }
   switch (input) {
   case ReaderInput::KeyUp:
+    if (menuHeld_ && key == menuKey_) {
+      menuHeld_ = false;
+      Open(Cover::Help);
+    }
     keys_.Release(key);
+    return {ReaderAnswer::Take};
+  case ReaderInput::MenuButton:
+    menuHeld_ = true;
+    menuKey_ = key;
+    menuSince_ = now;
     return {ReaderAnswer::Take};
   case ReaderInput::WheelDown:
     if (playing && last_.stage == 0)
@@ -161,6 +181,10 @@ ReaderAction Reader::HandlePlay(ReaderInput input, int key, uint32_t now) {
   case ReaderInput::AgainKey:
     return {ReaderAnswer::Take};
   case ReaderInput::Click:
+    if (ShowsGear() && kSettingsGear.Contains(pointerX_, pointerY_)) {
+      Open(Cover::Settings);
+      return {ReaderAnswer::Take};
+    }
     if (playing)
       StopAuto();
     return {ReaderAnswer::Pass};
@@ -292,8 +316,13 @@ bool Reader::EnterClicks() const {
 }
 
 void Reader::Open(Cover cover) {
+  if (settings_ && settings_->IsOpen() && cover != Cover::Settings)
+    settings_->Press(ScreenKey::Close);
+  if (settings_ && cover == Cover::Settings)
+    settings_->Open();
   cover_ = cover;
   keys_.Stop();
+  menuHeld_ = false;
   if (cover == Cover::Backlog) {
     lines_ = backlog_.Lines();
     scroll_ = 0;
@@ -347,6 +376,7 @@ std::optional<ReaderAction> Reader::FrameEnded(const GameView &view, uint32_t no
   if (view.choice)
     last_.question = backlog_.PageBefore(view);
   ObservePage(view, now);
+  OutlineSeen();
   Tick(now);
   // Auto-advance counts from the end of the page's coming.
   if (auto_.Due(view, cover_ != Cover::None || reveal_.Revealing(), now))
@@ -405,7 +435,7 @@ void Reader::Notify(const std::string &utf8, uint32_t now, uint32_t forMs) {
 }
 
 uint32_t Reader::QuietFor(uint32_t now) const {
-  if (last_.stage != 0 || auto_.On() || !keys_.Idle() || cover_ != Cover::None)
+  if (last_.stage != 0 || auto_.On() || !keys_.Idle() || cover_ != Cover::None || menuHeld_)
     return 0;
   // The next glyph to come, or the page-end mark's next blink.
   const uint32_t quiet = std::min(kLongestQuietMs, reveal_.NextChangeIn(now));
@@ -418,6 +448,11 @@ uint32_t Reader::QuietFor(uint32_t now) const {
 void Reader::Tick(uint32_t now) {
   if (reveal_.Update(now))
     Changed();
+  if (menuHeld_ && now - menuSince_ >= kMenuHeldMs) {
+    menuHeld_ = false;
+    if (settings_)
+      Open(Cover::Settings);
+  }
   if (!notice_.empty() && static_cast<int32_t>(now - noticeUntil_) >= 0) {
     notice_.clear();
     Changed();

@@ -15,6 +15,7 @@
 #include "reader/game_view.h"
 #include "reader/page_keys.h"
 #include "reader/read_tracker.h"
+#include "reader/settings_screen.h"
 #include "reader/targets.h"
 #include "reader/text_reveal.h"
 
@@ -49,8 +50,9 @@ enum class ReaderInput {
   QuickSave,
   QuickLoad,
   PageBack,
-  VoiceKey, // self-voicing on or off
-  AgainKey, // the page read aloud again
+  VoiceKey,   // self-voicing on or off
+  AgainKey,   // the page read aloud again
+  MenuButton, // a pad's Start: the help, or held the settings screen
 };
 
 enum class ReaderAnswer {
@@ -73,7 +75,7 @@ struct ReaderAction {
   bool answersOk = false;
 };
 
-enum class Cover { None, Backlog, Help };
+enum class Cover { None, Backlog, Help, Settings };
 
 class Reader {
 public:
@@ -81,6 +83,8 @@ public:
   static constexpr uint32_t kNoticeMs = 2000;
   // The longest a still game goes without a frame, should anything be missed.
   static constexpr uint32_t kLongestQuietMs = 500;
+  // A pad's Start held this long opens the settings screen instead of the help.
+  static constexpr uint32_t kMenuHeldMs = 1000;
 
   explicit Reader(AutoTiming timing = {}, bool autoOn = false) : auto_(timing) {
     auto_.SetOn(autoOn);
@@ -103,6 +107,12 @@ public:
   // A question was answered, by a click or a key.
   void QuestionAnswered();
   void Notify(const std::string &utf8, uint32_t now, uint32_t forMs = kNoticeMs);
+  // The settings screen, played by `access`; without it there is none.
+  void AllowSettings(SettingsAccess &access);
+  // F2: the settings screen opens, or closes.
+  void SettingsKey();
+  // The pointer over a pixel of the picture, as the host last saw it.
+  void PointerAt(int x, int y);
   void Tick(uint32_t now);
   // How long from `now` a game whose last frame changed nothing can go without a frame,
   // input aside: 0 while the next frame may still change something, the game's (a
@@ -132,12 +142,24 @@ public:
   const BacklogPage *BacklogPageAtRow(int row) const;
   const std::string &Notice() const { return notice_; }
   const TextReveal &Reveal() const { return reveal_; }
+  // The settings screen while it is open, else null.
+  const SettingsScreen *SettingsShown() const;
+  // The gear that opens the settings screen, on the title.
+  bool ShowsGear() const { return settings_ && !last_.inGame && cover_ == Cover::None; }
+  // The command bar's button under the pointer, outlined.
+  std::optional<Target> OutlinedButton() const;
   // Changes with everything drawn over the game.
-  uint64_t Revision() const { return revision_; }
+  uint64_t Revision() const { return revision_ + (settings_ ? settings_->Revision() : 0); }
 
 private:
   ReaderAnswer HandleCovered(ReaderInput input);
   ReaderAnswer HandleBacklog(ReaderInput input);
+  ReaderAnswer HandleHelp(ReaderInput input);
+  ReaderAnswer HandleSettings(ReaderInput input);
+  // Auto-advance, the text speed and skip_unread as the settings screen left them.
+  void TakeScreenSettings();
+  // The outlined button is drawn anew when it changes.
+  void OutlineSeen();
   ReaderAction HandlePlay(ReaderInput input, int key, uint32_t now);
   // A press, a notch or a click on the page while it is coming: shown whole, nothing turned.
   bool ShowWhole(ReaderInput input, int key, uint32_t now);
@@ -179,4 +201,11 @@ private:
   int taking_ = 0;
   std::optional<Target> takingAt_;
   bool arrived_ = false;
+  std::optional<SettingsScreen> settings_;
+  int pointerX_ = -1, pointerY_ = -1;
+  std::optional<int> outlinedTop_; // the outlined button's top row, as last drawn
+  // The pad's Start, down and not yet acted on.
+  bool menuHeld_ = false;
+  int menuKey_ = 0;
+  uint32_t menuSince_ = 0;
 };

@@ -25,12 +25,15 @@ struct YesNoSetting {
   void SetDefault(Settings &settings) const { settings.*field = byDefault; }
 };
 
-// A whole number from lowest to highest.
+// A whole number from lowest to highest; the settings screen moves it by `step` and
+// shows it with `unit`.
 struct NumberSetting {
   int Settings::*field;
   int lowest;
   int highest;
   int byDefault;
+  int step = 1;
+  const char *unit = "";
 
   bool Read(Settings &settings, std::string_view value) const;
   std::string Written(const Settings &settings) const;
@@ -74,6 +77,7 @@ struct SettingRow {
   const char *key;
   std::variant<YesNoSetting, NumberSetting, SizeSetting, TextSetting> kind;
   const char *comment = nullptr; // a line of its own above the setting, when there is one
+  const char *label = nullptr;   // the settings screen's Japanese name (UTF-8), if any
 
   // The row's kind at work.
   bool Read(Settings &settings, std::string_view value) const;

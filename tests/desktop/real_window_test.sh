@@ -210,6 +210,13 @@ difference() {
   compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1 | cut -d' ' -f1
 }
 
+# title_difference A B: as difference, the title's gear that the comforts draw left out.
+title_difference() {
+  convert "$1" -fill black -draw "rectangle 762,562 791,591" "$work/ungeared-a.png"
+  convert "$2" -fill black -draw "rectangle 762,562 791,591" "$work/ungeared-b.png"
+  difference "$work/ungeared-a.png" "$work/ungeared-b.png"
+}
+
 # legible FILE: a dialog's text line in the middle of the picture: a light panel with
 # dark glyphs on it.
 legible() {
@@ -251,7 +258,7 @@ play_and_leave() {
 
   xdotool mousemove --window "$window" 20 20
   wait_still "$name-title" || fail "$name: the title did not settle"
-  [ "$(difference "$work/title.png" "$out/$name-title.png")" = 0 ] || fail "$name: the title differs from the runner's"
+  [ "$(title_difference "$work/title.png" "$out/$name-title.png")" = 0 ] || fail "$name: the title differs from the runner's"
 
   xdotool mousemove --window "$window" 400 378
   sleep 0.3
@@ -533,7 +540,7 @@ xdotool key Return
 wait_still keys-return "$out/keys-read.png" || fail "keys: Enter on the title button asked nothing"
 xdotool key Return
 wait_still keys-end "$out/keys-return.png"
-[ "$(difference "$work/title.png" "$out/keys-end.png")" = 0 ] || fail "keys: the demo did not end on the title"
+[ "$(title_difference "$work/title.png" "$out/keys-end.png")" = 0 ] || fail "keys: the demo did not end on the title"
 # On the title the close button ends at once.
 "$(dirname "$0")/close_request.py" "$window"
 wait_game
@@ -1127,7 +1134,7 @@ drop_story() {
   xdotool windowfocus --sync "$window" 2>/dev/null
   xdotool mousemove --window "$window" 20 20
   wait_still drop-opened || fail "drop: the dropped story's title did not settle"
-  [ "$(difference "$work/title.png" "$out/drop-opened.png")" = 0 ] || fail "drop: the dropped story does not show its title"
+  [ "$(title_difference "$work/title.png" "$out/drop-opened.png")" = 0 ] || fail "drop: the dropped story does not show its title"
 
   xdotool mousemove --window "$window" 400 378
   sleep 0.3
@@ -1401,6 +1408,112 @@ PY
   wait_game
 }
 drop_archive
+
+# sounding_since FILE OFFSET: the bytes the disk audio driver wrote to FILE after OFFSET that
+# are not zero.
+sounding_since() {
+  tail -c +"$(($2 + 1))" "$1" | tr -d '\000' | wc -c
+}
+
+# settings_drawn FILE: the settings screen's rows, their labels in white over the darkened
+# picture.
+settings_drawn() {
+  labels=$(convert "$1" -crop 360x260+56+52 +repage -colorspace Gray -fx 'p>0.9' \
+    -format '%[fx:mean]' info:)
+  dark=$(convert "$1" -crop 360x260+56+52 +repage -colorspace Gray -fx 'p<0.3' \
+    -format '%[fx:mean]' info:)
+  awk "BEGIN { exit !($labels > 0.02 && $dark > 0.6) }" && return 0
+  echo "$1: white $labels, dark $dark"
+  return 1
+}
+
+# press_times N KEY: KEY pressed N times.
+press_times() {
+  for _ in $(seq "$1"); do
+    press "$2"
+  done
+}
+
+# --- The settings screen: F2 over the title, the volume row changing the music and the
+# settings file; the command bar's button under the pointer outlined ---
+settings_screen() {
+  start_display 1024x768
+  mkdir -p "$XDG_CONFIG_HOME/vnplayer"
+  printf 'volume = 100\n' >"$XDG_CONFIG_HOME/vnplayer/settings.conf"
+  start_game settings "$work/story" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/settings.raw"
+  find_window || no_window "for the settings screen" settings
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 20 20
+  wait_still settings-title || fail "settings: the title did not settle"
+  press F2
+  wait_still settings-screen "$out/settings-title.png" || fail "settings: F2 opened nothing"
+  settings_drawn "$out/settings-screen.png" || fail "settings: F2 drew no settings screen"
+  # Down to the volume (the third row), all the way down: the music falls silent.
+  press_times 2 Down
+  press_times 10 Left
+  shot "$out/settings-volume-0.png"
+  [ "$(setting volume)" = 0 ] || fail "settings: ← ten times left volume $(setting volume)"
+  sleep 1
+  quiet_from=$(stat -c %s "$work/settings.raw")
+  sleep 2
+  [ "$(sounding_since "$work/settings.raw" "$quiet_from")" = 0 ] || fail "settings: the music still sounds at volume 0"
+  press_times 5 Right
+  [ "$(setting volume)" = 50 ] || fail "settings: → five times gave volume $(setting volume)"
+  sleep 1
+  loud_from=$(stat -c %s "$work/settings.raw")
+  sleep 2
+  [ "$(sounding_since "$work/settings.raw" "$loud_from")" -gt 10000 ] || fail "settings: the music is silent at volume 50"
+  shot "$out/settings-volume-50.png"
+  press Escape
+  wait_still settings-closed "$out/settings-screen.png"
+  [ "$(difference "$out/settings-title.png" "$out/settings-closed.png")" = 0 ] || fail "settings: Escape did not close the screen"
+  # The gear in the title's corner opens it too.
+  xdotool mousemove --window "$window" 776 576
+  sleep 0.3
+  xdotool click 1
+  wait_still settings-geared "$out/settings-closed.png" || fail "settings: the gear opened nothing"
+  settings_drawn "$out/settings-geared.png" || fail "settings: the gear opened something else"
+  xdotool click 3
+  wait_still settings-ungeared "$out/settings-geared.png"
+  [ "$(difference "$out/settings-title.png" "$out/settings-ungeared.png")" -lt 500 ] || fail "settings: the right button did not close the screen"
+
+  # The bar's load button under the pointer: outlined, and nothing else changes.
+  xdotool mousemove --window "$window" 400 378
+  sleep 0.3
+  xdotool click 1
+  wait_still settings-page "$out/settings-closed.png" || fail "settings: the first page did not appear"
+  xdotool mousemove --window "$window" 735 480
+  shot_changed "$out/settings-outlined.png" "$out/settings-page.png" 10 || fail "settings: the button under the pointer is not outlined"
+  for picture in page outlined; do
+    convert "$out/settings-$picture.png" -fill black -draw "rectangle 700,420 770,570" "$work/unbarred-$picture.png"
+  done
+  [ "$(difference "$work/unbarred-page.png" "$work/unbarred-outlined.png")" = 0 ] || fail "settings: more than the button changed under the pointer"
+  kill -TERM "$game_pid"
+  wait_game
+}
+settings_screen
+
+# --- Faithful play keeps F2's settings screen, and nothing else of the comforts ---
+faithful_settings() {
+  game_options=--faithful
+  start_game faithful-settings "$work/story" SDL_AUDIODRIVER=dummy
+  game_options=
+  find_window || no_window "for faithful play's settings" faithful-settings
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 20 20
+  wait_still faithful-settings-title || fail "faithful settings: the title did not settle"
+  [ "$(difference "$work/title.png" "$out/faithful-settings-title.png")" = 0 ] || fail "faithful settings: the title has something drawn over it"
+  press F2
+  wait_still faithful-settings-screen "$out/faithful-settings-title.png" || fail "faithful settings: F2 opened nothing"
+  settings_drawn "$out/faithful-settings-screen.png" || fail "faithful settings: F2 drew no settings screen"
+  press Escape
+  wait_still faithful-settings-closed "$out/faithful-settings-screen.png"
+  [ "$(difference "$out/faithful-settings-title.png" "$out/faithful-settings-closed.png")" = 0 ] || fail "faithful settings: Escape did not close the screen"
+  kill -0 "$game_pid" 2>/dev/null || fail "faithful settings: Escape on the screen reached the game"
+  kill -TERM "$game_pid"
+  wait_game
+}
+faithful_settings
 
 [ "$failures" = 0 ] || exit 1
 echo "the desktop build works in a real window"

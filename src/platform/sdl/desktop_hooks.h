@@ -3,7 +3,8 @@
 // changes of the window and the music), and the comforts, off in faithful play (a look
 // at each input event before it becomes a message or a key level, the key levels as the
 // game is about to read them, the end of each frame, a hold of the game, and a picture
-// drawn over the one presented). The comforts act back through ComfortHost only.
+// drawn over the one presented). Faithful play keeps only the settings screen of them.
+// The comforts act back through ComfortHost only.
 #pragma once
 
 #include <SDL.h>
@@ -63,6 +64,15 @@ public:
   virtual int Ask(const std::string &text, const std::string &caption) = 0;
   // The game's picture as last presented; null pixels before the first.
   virtual PixelView Presented() = 0;
+  // What the settings screen changes, at once: the music's level (shown as the volume
+  // keys show it), full screen, the window's size when not full screen, whether the music
+  // holds while another window has the focus.
+  virtual void SetMusicLevel(const MusicLevel &level) = 0;
+  virtual void SetFullScreen(bool fullScreen) = 0;
+  virtual void SetWindowSize(PixelSize size) = 0;
+  virtual void SetPauseUnfocused(bool pause) = 0;
+  // The space a window may take on the desktop, its frame left out.
+  virtual PixelSize Desktop() = 0;
 
 protected:
   ~ComfortHost() = default;
@@ -87,6 +97,8 @@ public:
   virtual void FileOpened(const char *utf8Name) = 0;
   // Something to tell the player, in UTF-8, such as where a screenshot went.
   virtual void Notify(const std::string &utf8) = 0;
+  // F2: the settings screen opens, or closes.
+  virtual void SettingsKey() = 0;
   // Whether what DrawOver would draw has changed since it last drew.
   virtual bool OverlayChanged() = 0;
   // `picture` with whatever is to be drawn over it; null pixels when nothing is.
@@ -100,5 +112,5 @@ public:
 };
 
 // Makes the comforts once the host has SDL's video (they draw with the game's fonts);
-// empty for faithful play.
+// in faithful play only the settings screen.
 using ComfortsMaker = std::function<std::unique_ptr<ComfortHooks>(ComfortHost &host)>;

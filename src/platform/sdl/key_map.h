@@ -13,7 +13,7 @@
 enum class DialogKey { None, Accept, Dismiss, Next, Previous };
 
 // Keys the game never reads.
-enum class DesktopKey { None, ToggleFullScreen, Screenshot };
+enum class DesktopKey { None, ToggleFullScreen, Screenshot, Settings };
 
 struct HostKeys {
   template <typename Code, typename Action> struct Binding {

@@ -52,7 +52,8 @@ bool SdlHost::Start(std::string &reason) {
   }
   if (makeComforts_) {
     comforts_ = makeComforts_(*this);
-    pads_.Start();
+    if (options_.gamePads)
+      pads_.Start();
   }
   return true;
 }
@@ -69,6 +70,30 @@ bool SdlHost::OpenWindow(const char *title) {
   // Typed text is not wanted, and an input method would swallow Enter.
   SDL_StopTextInput();
   return true;
+}
+
+void SdlHost::SetMusicLevel(const MusicLevel &level) {
+  audio_.SetGain(level.gain);
+  ShowVolume(level.volume, level.mute);
+}
+
+void SdlHost::SetFullScreen(bool fullScreen) {
+  if (window_ && window_->FullScreen() != fullScreen)
+    window_->ToggleFullScreen();
+}
+
+void SdlHost::SetWindowSize(PixelSize size) {
+  if (window_)
+    window_->Resize(size);
+}
+
+void SdlHost::SetPauseUnfocused(bool pause) {
+  options_.pauseUnfocused = pause;
+  audio_.Pause(pause && !HasFocus());
+}
+
+PixelSize SdlHost::Desktop() {
+  return window_ ? window_->RoomOnDesktop() : kGamePicture;
 }
 
 void SdlHost::ShowVolume(int volume, bool mute) {
@@ -381,9 +406,14 @@ void SdlHost::HandleDesktopKey(const SDL_KeyboardEvent &event, SdlWindow &window
     if (const std::optional<std::string> path = SaveScreenshot(gameDirectory_, onScreen)) {
       SayToUser("screenshot " + *path);
       if (comforts_)
-        comforts_->Notify(*path);
+        comforts_->Notify("スクリーンショット: " +
+                          std::filesystem::path(*path).filename().string());
     } else
       SayToUser("cannot write a screenshot in " + gameDirectory_ + "/screenshots");
+    return;
+  case DesktopKey::Settings:
+    if (comforts_ && !asking_)
+      comforts_->SettingsKey();
     return;
   case DesktopKey::None:
     return;
@@ -423,7 +453,9 @@ int SdlHost::AskBox(HWND, const char *text, const char *caption, UINT type) {
     black.assign(static_cast<size_t>(kGamePicture.width) * kGamePicture.height, 0);
     behind = {black.data(), kGamePicture.width, kGamePicture.height, kGamePicture.width};
   }
+  asking_ = true;
   const int answer = RunDialog(dialog, *window_, &behind);
+  asking_ = false;
   window_->Uncover();
   PostPointerWhereItIs();
   if (comforts_)

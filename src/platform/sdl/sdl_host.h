@@ -26,13 +26,14 @@ struct DesktopOptions {
   bool windowed = false;
   PixelSize windowSize = kGamePicture;
   bool pauseUnfocused = false; // the music holds while another window has the focus
+  bool gamePads = true;        // opened for the comforts, not in faithful play
   double musicGain = 1;        // the factor on the music's samples
   HostKeys keys;
 };
 
 class SdlHost : public Host, private ComfortHost {
 public:
-  // `makeComforts` empty: faithful play, and no gamepad is opened.
+  // `makeComforts` empty: none, not even the settings screen.
   SdlHost(const DesktopOptions &options, const std::string &gameDirectory, AlwaysHooks always,
           ComfortsMaker makeComforts);
 
@@ -71,6 +72,11 @@ private:
   void AnswerNextQuestion(int answer) override { nextAnswer_ = answer; }
   int Ask(const std::string &text, const std::string &caption) override;
   PixelView Presented() override;
+  void SetMusicLevel(const MusicLevel &level) override;
+  void SetFullScreen(bool fullScreen) override;
+  void SetWindowSize(PixelSize size) override;
+  void SetPauseUnfocused(bool pause) override;
+  PixelSize Desktop() override;
   // Shows the volume over the picture for a second.
   void ShowVolume(int volume, bool mute);
   bool PostPointer(UINT message, int windowX, int windowY);
@@ -118,6 +124,7 @@ private:
   bool terminating_ = false; // SIGTERM or SIGINT came: no box waits for an answer
   bool musicAsked_ = false;
   std::optional<int> nextAnswer_; // until the messages posted with it are handled
-  bool stillFrame_ = false; // the last frame presented what was on screen, and no input since
+  bool stillFrame_ = false;       // the last frame presented what was on screen, and no input since
   std::string storyToOpen_;
+  bool asking_ = false; // a question box is open
 };

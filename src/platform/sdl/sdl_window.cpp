@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -236,6 +237,23 @@ void SdlWindow::ToggleFullScreen() {
     FillScreenOnX11(window_);
   }
   Redraw();
+}
+
+void SdlWindow::Resize(PixelSize size) {
+  const PixelSize room = RoomOnDesktop();
+  windowedSize_ = {std::min(size.width, room.width), std::min(size.height, room.height)};
+  if (FullScreen())
+    return;
+  SDL_SetWindowSize(window_, windowedSize_.width, windowedSize_.height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  Redraw();
+}
+
+PixelSize SdlWindow::RoomOnDesktop() const {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+  const PixelSize usable = UsableDesktop();
+  return {usable.width - left - right, usable.height - top - bottom};
 }
 
 PixelSize SdlWindow::WindowSize() const {

@@ -40,6 +40,10 @@ public:
   // Presents the picture on screen again, after the window was uncovered or resized.
   void Redraw();
   void ToggleFullScreen();
+  // The window's size when not full screen, within the desktop; kept for later when full screen.
+  void Resize(PixelSize size);
+  // The space the window may take on the desktop, its frame left out.
+  PixelSize RoomOnDesktop() const;
   bool FullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
   PixelSize WindowSize() const;
   // Drawn over the picture (or the dialog) at every present, in the picture's place.

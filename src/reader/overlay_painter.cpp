@@ -175,14 +175,18 @@ void OverlayPainter::PaintSettingsRow(const SettingsScreen &screen, int index) {
     panel_.RowText(kSettingsRight - 140, y, kWaits, true);
 }
 
+// The lines closer together as there are more of them, all above the settings button.
 void OverlayPainter::PaintHelp() {
   canvas_.Dim({0, 0, kPictureWidth, kPictureHeight}, Dimming::Quarter);
-  int y = 24;
+  constexpr int top = 24;
+  const int lines = std::max<int>(1, static_cast<int>(help_.size()));
+  const int spacing = std::min(22, (kHelpSettingsButton.top - 4 - top) / lines);
+  int y = top;
   for (const HelpLine &line : help_) {
     Text(smallFont_, kWhite, 48, y, ShownCp932(line.keys));
     Text(smallFont_, kWhite, 250, y, ShownCp932(line.japanese));
     Text(smallFont_, kWhite, 530, y, ShownCp932(line.english));
-    y += 22;
+    y += spacing;
   }
   const ScreenBox button = kHelpSettingsButton;
   panel_.Highlight(button.left, button.top, button.right, button.bottom);

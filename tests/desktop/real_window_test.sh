@@ -1400,9 +1400,10 @@ PY
   xdotool windowfocus --sync "$window" 2>/dev/null
   xdotool mousemove --window "$window" 20 20
   wait_still drop-archive-opened || fail "drop archive: the zip's title did not settle"
-  # The title, under the notice of where the saves are kept along its bottom.
-  convert "$work/title.png" -crop 800x560+0+0 +repage "$work/title-top.png"
-  convert "$out/drop-archive-opened.png" -crop 800x560+0+0 +repage "$work/archive-top.png"
+  # The title, under the notice of where the saves are kept in its top corner and the
+  # comforts' gear in its bottom one.
+  convert "$work/title.png" -crop 800x520+0+40 +repage "$work/title-top.png"
+  convert "$out/drop-archive-opened.png" -crop 800x520+0+40 +repage "$work/archive-top.png"
   [ "$(difference "$work/title-top.png" "$work/archive-top.png")" = 0 ] || fail "drop archive: the zip does not show its title"
   kill -TERM "$game_pid"
   wait_game

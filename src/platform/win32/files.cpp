@@ -363,6 +363,11 @@ HostFile ReadRegular(int file, size_t maxBytes) {
   return read;
 }
 
+// What a failed open beneath a folder was: a link or a climb out, or nothing there.
+FileRefusal RefusalOfOpen() {
+  return errno == ELOOP || errno == EXDEV ? FileRefusal::Outside : FileRefusal::Missing;
+}
+
 } // namespace
 
 void SetGameDirectory(const std::string &directory) {
@@ -382,20 +387,15 @@ HostFile ReadHostFile(const std::string &path, size_t maxBytes) {
   if (!beneath)
     return {std::nullopt, FileRefusal::Outside};
   const int base = FolderDescriptor(beneath->base);
-  const int file = base < 0 ? -1 : OpenBeneath(base, beneath->relative, O_PATH);
-  if (file < 0)
-    return {std::nullopt,
-            errno == ELOOP || errno == EXDEV ? FileRefusal::Outside : FileRefusal::Missing};
-  HostFile read = ReadRegular(file, maxBytes);
-  ::close(file);
-  return read;
+  if (base < 0)
+    return {std::nullopt, RefusalOfOpen()};
+  return ReadFileIn(base, beneath->relative, maxBytes);
 }
 
 HostFile ReadFileIn(int folder, const std::string &name, size_t maxBytes) {
   const int file = OpenBeneath(folder, name, O_PATH);
   if (file < 0)
-    return {std::nullopt,
-            errno == ELOOP || errno == EXDEV ? FileRefusal::Outside : FileRefusal::Missing};
+    return {std::nullopt, RefusalOfOpen()};
   HostFile read = ReadRegular(file, maxBytes);
   ::close(file);
   return read;

@@ -723,6 +723,21 @@ clipboard() {
   timeout 5 xclip -o -selection clipboard >"$1" 2>/dev/null
 }
 
+# on_first_page NAME WHY [VAR=VALUE...]: a game on the story copy, silent, clicked from
+# its title to its first page; WHY says what the window was for when none appears.
+on_first_page() {
+  name=$1
+  why=$2
+  shift 2
+  start_game "$name" "$work/story" SDL_AUDIODRIVER=dummy "$@"
+  find_window || no_window "$why" "$name"
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool mousemove --window "$window" 400 378
+  wait_still "$name-title" || fail "$name: the title did not settle"
+  xdotool click 1
+  wait_still "$name-page1" "$out/$name-title.png" || fail "$name: the first page did not appear"
+}
+
 # text_out_game NAME SETTINGS: a game with SETTINGS lines added to the settings file,
 # on its first page.
 text_out_game() {
@@ -730,13 +745,7 @@ text_out_game() {
   touch "$XDG_CONFIG_HOME/vnplayer/settings.conf"
   cp "$XDG_CONFIG_HOME/vnplayer/settings.conf" "$work/settings.kept"
   printf '%s\n' "$2" >>"$XDG_CONFIG_HOME/vnplayer/settings.conf"
-  start_game "$1" "$work/story" SDL_AUDIODRIVER=dummy
-  find_window || no_window "for text out" "$1"
-  xdotool windowfocus --sync "$window" 2>/dev/null
-  xdotool mousemove --window "$window" 400 378
-  wait_still "$1-title" || fail "$1: the title did not settle"
-  xdotool click 1
-  wait_still "$1-page1" "$out/$1-title.png" || fail "$1: the first page did not appear"
+  on_first_page "$1" "for text out"
 }
 
 text_out_game_ends() {
@@ -1299,13 +1308,7 @@ voice_game() {
   mkdir -p "$XDG_CONFIG_HOME/vnplayer"
   printf '%s\n' "$2" >"$XDG_CONFIG_HOME/vnplayer/settings.conf"
   shift 2
-  start_game "$name" "$work/story" SDL_AUDIODRIVER=dummy "$@"
-  find_window || no_window "for the voice" "$name"
-  xdotool windowfocus --sync "$window" 2>/dev/null
-  xdotool mousemove --window "$window" 400 378
-  wait_still "$name-title" || fail "$name: the title did not settle"
-  xdotool click 1
-  wait_still "$name-page1" "$out/$name-title.png" || fail "$name: the first page did not appear"
+  on_first_page "$name" "for the voice" "$@"
 }
 
 voice_checks() {

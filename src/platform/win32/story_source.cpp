@@ -120,7 +120,7 @@ const ArchiveStory *ArchiveHolding(const std::string &path, std::string &relativ
   if (!open.story || path.compare(0, open.root.size(), open.root) != 0)
     return nullptr;
   if (path.size() == open.root.size())
-    relative = ".";
+    relative.assign(1, '.'); // not a literal: GCC 12's -Wrestrict misfires on it in Release
   else if (path[open.root.size()] == '/')
     relative = path.substr(open.root.size() + 1);
   else

@@ -63,12 +63,14 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
   if (event.type == SDL_MOUSEMOTION && slots_.Screen().IsOpen()) {
     const PicturePoint at = host_.PointerInPicture();
     slots_.PointerMoved(at.x, at.y);
+    SayCues();
     return true;
   }
   if (event.type == SDL_MOUSEMOTION && reader_.Covering() == Cover::Backlog)
     SayPointedPage();
   if (event.type == SDL_MOUSEMOTION) {
     Point();
+    SayCues();
     return reader_.Covering() == Cover::Settings;
   }
   if (event.type == SDL_MOUSEBUTTONDOWN)
@@ -77,8 +79,11 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
   if (!input)
     return false;
   std::optional<ReaderAction> slotAction;
-  if (!reader_.Holds() && slots_.Handle(input->input, reader_, view_, slotAction))
-    return !slotAction || Act(*slotAction);
+  if (!reader_.Holds() && slots_.Handle(input->input, reader_, view_, slotAction)) {
+    const bool taken = !slotAction || Act(*slotAction);
+    SayCues();
+    return taken;
+  }
   if (const std::optional<size_t> line = BacklogLineChosen(input->input)) {
     slotAction = slots_.BackTo(reader_.PagesRead().PageOfLine(*line), reader_, view_);
     return !slotAction || Act(*slotAction);
@@ -221,6 +226,8 @@ void DesktopComforts::FileOpened(const char *utf8Name) {
 void DesktopComforts::SayCues() {
   for (const Utterance &cue : cues_.NewCues(reader_))
     voice_.Speak(cue.text, cue.interrupts);
+  if (const std::optional<Utterance> slot = cues_.SlotCue(slots_.Screen()))
+    voice_.Speak(slot->text, slot->interrupts);
 }
 
 void DesktopComforts::TellVoiceTrouble() {

@@ -1,6 +1,7 @@
 #include "reader/voice_cues.h"
 
 #include "reader/readable_text.h"
+#include "reader/settings_screen.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ std::vector<Utterance> VoiceCues::NewCues(const Reader &reader) {
   }
   if (cover_ == Cover::Backlog)
     BacklogCue(reader, covered, said);
+  if (cover_ == Cover::Settings)
+    SettingsCue(reader, covered, said);
   if (cover_ == Cover::None) {
     PageCue(reader.LastView(), said);
     AnswerCue(reader, said);
@@ -72,6 +75,35 @@ void VoiceCues::BacklogCue(const Reader &reader, bool opened, std::vector<Uttera
   backlogPage_ = page->Shown();
   const std::string text = ReadablePage(backlogPage_);
   said.push_back({opened ? "バックログ\n" + text : text, true});
+}
+
+// The row the focus is on, as it moves or its value changes; the screen named as it opens.
+void VoiceCues::SettingsCue(const Reader &reader, bool opened, std::vector<Utterance> &said) {
+  const SettingsScreen *screen = reader.SettingsShown();
+  if (!screen)
+    return;
+  const std::string row = screen->FocusedText();
+  if (row == settingsRow_ && !opened)
+    return;
+  settingsRow_ = row;
+  said.push_back({opened ? "設定\n" + row : row, true});
+}
+
+std::optional<Utterance> VoiceCues::SlotCue(const SlotScreen &screen) {
+  const SlotCell *cell = screen.IsOpen() ? screen.SelectedCell() : nullptr;
+  if (!cell) {
+    slot_.clear();
+    return std::nullopt;
+  }
+  std::string text = cell->label + '\n';
+  text += cell->info ? cell->info->when + '\n' + ReadablePage(cell->info->firstLine) : "空き";
+  if (text == slot_)
+    return std::nullopt;
+  const bool opened = slot_.empty();
+  slot_ = text;
+  if (opened)
+    text = (screen.Mode() == SlotScreenMode::Save ? "保存\n" : "読込\n") + text;
+  return Utterance{text, true};
 }
 
 std::optional<Utterance> VoiceCues::PointedAt(const Reader &reader, int row) {

@@ -1,6 +1,7 @@
 // What the voice says as the reader goes: each page as it appears, a choice's question
 // and then the answer the highlight moves onto, the backlog's pages as its scrolling
-// (or the pointer) reaches them, F1's help as it opens and each notice.
+// (or the pointer) reaches them, F1's help as it opens, each notice, and the row or slot
+// the settings and slot screens are on.
 // Host-independent: it looks at the reader after each frame and input.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "reader/reader.h"
+#include "reader/slot_screen.h"
 #include "reader/speech_queue.h"
 
 class VoiceCues {
@@ -22,6 +24,8 @@ public:
   std::optional<Utterance> PointedAt(const Reader &reader, int row);
   // R: the page on screen again, a choice's question with all its answers.
   static Utterance Again(const Reader &reader);
+  // The slot screen's chosen slot, when it is not the one last said.
+  std::optional<Utterance> SlotCue(const SlotScreen &screen);
 
 private:
   struct Page {
@@ -34,6 +38,7 @@ private:
   void PageCue(const GameView &view, std::vector<Utterance> &said);
   void AnswerCue(const Reader &reader, std::vector<Utterance> &said);
   void BacklogCue(const Reader &reader, bool opened, std::vector<Utterance> &said);
+  void SettingsCue(const Reader &reader, bool opened, std::vector<Utterance> &said);
 
   std::string help_;
   Page page_;
@@ -42,4 +47,6 @@ private:
   Cover cover_ = Cover::None;
   std::string backlogPage_; // the backlog's page last said, as it shows it
   std::string notice_;
+  std::string settingsRow_;
+  std::string slot_; // empty while the slot screen is closed
 };

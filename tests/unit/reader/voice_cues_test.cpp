@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
+#include "reader/settings_screen.h"
 #include "reader/voice_cues.h"
 #include "support/sjis.h"
+#include "support/temp_dir.h"
+#include "unit/reader/fake_settings.h"
 
 namespace {
 
@@ -89,6 +93,44 @@ TEST_F(VoiceCuesTest, TheHelpAsItOpensAndNoticesAfterWhatIsBeingSaid) {
   reader.Notify("保存しました", now);
   EXPECT_EQ(cues.NewCues(reader), (Said{{"保存しました", false}}));
   EXPECT_EQ(cues.NewCues(reader), Said{});
+}
+
+TEST_F(VoiceCuesTest, TheSettingsScreenNamedAsItOpensThenEachRowTheFocusReaches) {
+  FakeAccess access;
+  reader.AllowSettings(access);
+  Frame(Page(1, "夏祭り"));
+  reader.SettingsKey();
+  const SettingsScreen &screen = *reader.SettingsShown();
+  EXPECT_EQ(cues.NewCues(reader), (Said{{"設定\n" + screen.FocusedText(), true}}));
+  EXPECT_EQ(cues.NewCues(reader), Said{});
+  const std::string top = screen.FocusedText();
+  const Said moved = Press(ReaderInput::Down);
+  EXPECT_NE(screen.FocusedText(), top);
+  EXPECT_EQ(moved, (Said{{screen.FocusedText(), true}}));
+  EXPECT_EQ(cues.NewCues(reader), Said{});
+  reader.SettingsKey();
+  Press(ReaderInput::Escape);
+  EXPECT_EQ(cues.NewCues(reader), Said{}) << "back on the page said";
+}
+
+TEST_F(VoiceCuesTest, TheSlotScreenItsModeThenEachSlotChosenWithItsDateAndFirstLine) {
+  TempDir dir;
+  SetGameDirectory(dir.path());
+  dir.Write("save/slots/slot-02.txt", "3 0 bmp\\a.bmp E E midi\\b.mid 0");
+  dir.Write("save/slots/slot-02.info", "2027/01/02 17:05\n" + Sjis("「やっぱり！") + "\n");
+  SlotScreen screen;
+  EXPECT_EQ(cues.SlotCue(screen), std::nullopt);
+  screen.Open(SlotScreenMode::Load, 0);
+  const std::string first = screen.SelectedCell()->label;
+  EXPECT_EQ(cues.SlotCue(screen), (Utterance{"読込\n" + first + "\n空き", true}));
+  EXPECT_EQ(cues.SlotCue(screen), std::nullopt);
+  screen.Go(SlotScreen::Move::Right);
+  const std::string second = screen.SelectedCell()->label;
+  EXPECT_EQ(cues.SlotCue(screen), (Utterance{second + "\n2027/01/02 17:05\n「やっぱり！", true}));
+  screen.Close();
+  EXPECT_EQ(cues.SlotCue(screen), std::nullopt);
+  screen.Open(SlotScreenMode::Save, 0);
+  EXPECT_EQ(cues.SlotCue(screen), (Utterance{"保存\n" + first + "\n空き", true}));
 }
 
 } // namespace

@@ -1333,6 +1333,17 @@ voice_checks() {
   press F1
   heard "F1、このヘルプ" || fail "voice: F1's help was not read: $(cat "$speech/said.txt")"
   press x
+  # The settings screen named as it opens, then the row ↓ reaches; the slot screen by its
+  # mode and slot.
+  : >"$speech/said.txt"
+  press F2
+  heard "設定" || fail "voice: the settings screen was not said as it opened: $(cat "$speech/said.txt")"
+  press Down
+  heard "window_size" || fail "voice: the settings screen's row was not read: $(cat "$speech/said.txt")"
+  press Escape
+  press s
+  heard "保存" || fail "voice: the slot screen was not read: $(cat "$speech/said.txt")"
+  press Escape
   # The leave question: its text with the button Enter would take, then the other one.
   : >"$speech/said.txt"
   press Escape

@@ -70,8 +70,10 @@ bool DesktopComforts::TakeEvent(const SDL_Event &event) {
     SayPointedPage();
   if (event.type == SDL_MOUSEMOTION) {
     Point();
+    if (reader_.Covering() != Cover::Settings)
+      return false;
     SayCues();
-    return reader_.Covering() == Cover::Settings;
+    return true;
   }
   if (event.type == SDL_MOUSEBUTTONDOWN)
     Point();
@@ -267,6 +269,8 @@ PixelView DesktopComforts::DrawOver(const PixelView &picture) {
 
 // Not over the slot screen: one screen at a time.
 void DesktopComforts::SettingsKey() {
-  if (!slots_.Screen().IsOpen())
-    reader_.SettingsKey();
+  if (slots_.Screen().IsOpen())
+    return;
+  reader_.SettingsKey();
+  SayCues();
 }
